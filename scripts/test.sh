@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Wayfarrow and runs every test:
+#   1. the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
+#   2. the suite under ThreadSanitizer,
+#   3. the reply-parser fuzz target for 60 seconds (clang + libFuzzer),
+#   4. the suite in the normal build (its ctest summary is the last line printed).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+jobs="$(nproc)"
+
+bash scripts/install-deps.sh
+
+# The ui tests and the end-to-end test draw into hidden windows or their own Xvfb.
+export UI_HEADLESS=1
+# Sanitizer reports fail the run.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+
+run_suite() {
+  local dir="$1"; shift
+  cmake -S . -B "$dir" "$@"
+  cmake --build "$dir" -j"$jobs"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+}
+
+echo "=== AddressSanitizer + UndefinedBehaviorSanitizer ==="
+run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_SANITIZER=address \
+  -DWAYFARROW_BUILD_TOOLS=OFF -DWAYFARROW_BUILD_BENCH=OFF
+
+echo "=== ThreadSanitizer ==="
+# ThreadSanitizer cannot map its shadow memory under the kernel's widest address
+# randomisation; setarch -R turns randomisation off for the test processes.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_SANITIZER=thread \
+  -DWAYFARROW_BUILD_TOOLS=OFF -DWAYFARROW_BUILD_BENCH=OFF
+cmake --build build-tsan -j"$jobs"
+(cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
+
+if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
+  echo "=== Fuzzing the reply parsers ==="
+  bash scripts/fuzz.sh 60
+fi
+
+echo "=== Normal build ==="
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,0 +1,16 @@
+#pragma once
+// The game's diagnostic console: one line per happening on standard output.
+// Each line is flushed at once, so it shows immediately when stdout is a pipe or a file.
+// Safe from any thread: the prefetch worker and the main thread both print.
+
+#include <string_view>
+
+namespace wayfarrow::base {
+
+// Writes `line` and a line feed to std::cout as one unit, then flushes.
+void console_line(std::string_view line);
+
+// Writes an empty line (the banners and day headers use them as spacers).
+void console_blank_line();
+
+}  // namespace wayfarrow::base

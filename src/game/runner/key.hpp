@@ -1,0 +1,43 @@
+#pragma once
+// The keys the game reacts to, in our own terms. The UI maps the platform's key codes
+// to these, so the controller never sees an SDL type. Keys are matched by code alone:
+// modifiers are never examined, so Shift+I is I. Anything the game does not use is
+// OTHER; a key code of 0 becomes NONE and counts as no key at all.
+
+#include <optional>
+
+namespace wayfarrow::runner {
+
+enum class Key {
+  NONE,
+  SPACE,
+  RETURN,
+  ESCAPE,
+  UP,
+  DOWN,
+  I,
+  Q,
+  R,
+  // Digits of the main keyboard row only; the keypad's digits map to OTHER.
+  DIGIT_0,
+  DIGIT_1,
+  DIGIT_2,
+  DIGIT_3,
+  DIGIT_4,
+  DIGIT_5,
+  DIGIT_6,
+  DIGIT_7,
+  DIGIT_8,
+  DIGIT_9,
+  OTHER,
+};
+
+// The digit of a main-row digit key (0 to 9), or nothing for every other key.
+constexpr std::optional<int> digit_of(Key key) {
+  if (key >= Key::DIGIT_0 && key <= Key::DIGIT_9) {
+    return static_cast<int>(key) - static_cast<int>(Key::DIGIT_0);
+  }
+  return std::nullopt;
+}
+
+}  // namespace wayfarrow::runner
