@@ -1,0 +1,89 @@
+#include "game/ui/fonts.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "game/ui/sdl/sdl_check.hpp"
+
+namespace wayfarrow::ui {
+
+namespace {
+
+// Longest stretch rendered as one image. Longer stretches are cut into several runs,
+// so a hostile 100,000-character text never asks SDL_ttf for one enormous surface.
+constexpr std::size_t MAX_RUN_LENGTH = 128;
+
+// Line widths add up in 64 bits and stop here, far past any window.
+constexpr long long MAX_LINE_WIDTH = std::numeric_limits<int>::max() / 4;
+
+SdlPtr<TTF_Font> open_face(const std::filesystem::path& file, int point_size) {
+  return SdlPtr<TTF_Font>(TTF_OpenFont(file.string().c_str(), point_size));
+}
+
+}  // namespace
+
+std::filesystem::path beside_program(std::string_view file_name) {
+  const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
+  if (!base) return std::filesystem::path(file_name);
+  return std::filesystem::path(base.get()) / std::filesystem::path(file_name);
+}
+
+Font::Font(FontRole role, const std::filesystem::path& main_file,
+           const std::filesystem::path& fallback_file)
+    : role_(role), main_(open_face(main_file, rendered_point_size(role))) {
+  check(main_ != nullptr, "Cannot open the typeface " + main_file.string());
+  // Without the fallback face, emoji and symbols are simply left out of the texts.
+  if (!fallback_file.empty()) fallback_ = open_face(fallback_file, rendered_point_size(role));
+  line_height_ = TTF_FontHeight(main_.get());
+  if (fallback_) fallback_top_offset_ = TTF_FontAscent(main_.get()) - TTF_FontAscent(fallback_.get());
+}
+
+TTF_Font* Font::face(GlyphFace face) const {
+  return face == GlyphFace::MAIN ? main_.get() : fallback_.get();
+}
+
+int Font::run_top_offset(GlyphFace face) const {
+  return face == GlyphFace::MAIN ? 0 : fallback_top_offset_;
+}
+
+int Font::run_width(const TextRun& run) const {
+  TTF_Font* font = face(run.face);
+  int width = 0;
+  if (font == nullptr || TTF_SizeUTF8(font, run.text.c_str(), &width, nullptr) != 0) return 0;
+  return std::max(width, 0);
+}
+
+LineLayout Font::layout_line(std::string_view text) const {
+  auto main_has = [this](char32_t c) { return TTF_GlyphIsProvided32(main_.get(), c) != 0; };
+  auto fallback_has = [this](char32_t c) {
+    return fallback_ && TTF_GlyphIsProvided32(fallback_.get(), c) != 0;
+  };
+  LineLayout layout;
+  long long x = 0;
+  for (TextRun& run : split_into_runs(text, main_has, fallback_has, MAX_RUN_LENGTH)) {
+    const int width = run_width(run);
+    layout.runs.push_back(PlacedRun{std::move(run), static_cast<int>(x), width});
+    x = std::min(x + width, MAX_LINE_WIDTH);
+  }
+  layout.width = static_cast<int>(x);
+  return layout;
+}
+
+int Font::text_width(std::string_view text) const { return layout_line(text).width; }
+
+SdlPtr<SDL_Surface> Font::render_run(const TextRun& run, Rgba colour) const {
+  TTF_Font* font = face(run.face);
+  // SDL_ttf refuses text of zero width (a lone combining mark, say): skip it.
+  if (font == nullptr || run.text.empty() || run_width(run) <= 0) return nullptr;
+  const SDL_Color sdl_colour{colour.r, colour.g, colour.b, 255};
+  return SdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(font, run.text.c_str(), sdl_colour));
+}
+
+FontSet::FontSet(const std::filesystem::path& main_file, const std::filesystem::path& fallback_file) {
+  fonts_.reserve(ALL_FONT_ROLES.size());
+  for (const FontRole role : ALL_FONT_ROLES) fonts_.emplace_back(role, main_file, fallback_file);
+}
+
+}  // namespace wayfarrow::ui

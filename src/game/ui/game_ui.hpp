@@ -1,0 +1,99 @@
+#pragma once
+// GameUI is the game's one presentation object: it owns the window, the renderer and
+// the five fonts, polls the input once per frame, offers draw_text and draw_panel, gives
+// screen code the renderer for the primitives (primitives.hpp) and paces frames at 60
+// per second. The controller creates one GameUI at start and keeps it for the whole run
+// (a restart keeps it too); the controller, not the UI, owns the event log and the
+// running flag and applies what handle_events reports.
+//
+// Headless mode (UI_HEADLESS, else CI, equal to "1") hides the window and points SDL
+// at its dummy drivers, so tests and CI run without a display.
+//
+// Main thread only. Construction throws SdlError when SDL, the window, the renderer or
+// the typeface cannot start. After quit() the window is gone and every drawing call is
+// a no-op; destroying the GameUI afterwards is safe.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "game/ui/fonts.hpp"
+#include "game/ui/frame_image.hpp"
+#include "game/ui/input.hpp"
+#include "game/ui/palette.hpp"
+#include "game/ui/text_renderer.hpp"
+
+namespace wayfarrow::ui {
+
+class GameUI {
+ public:
+  static constexpr int DEFAULT_WIDTH = 1600;
+  static constexpr int DEFAULT_HEIGHT = 1000;
+  static constexpr int FRAMES_PER_SECOND = 60;
+  static constexpr std::string_view CAPTION = "WAYFARROW - The Oregon Trail Journey";
+
+  explicit GameUI(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+  ~GameUI();
+  GameUI(const GameUI&) = delete;
+  GameUI& operator=(const GameUI&) = delete;
+  GameUI(GameUI&&) = delete;
+  GameUI& operator=(GameUI&&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool headless() const { return headless_; }
+  // False once quit() has shut the window.
+  bool is_open() const;
+
+  // Takes this frame's pending input; see InputPoll for what the caller applies.
+  InputPoll handle_events();
+
+  // Draws `text` anchored at (x, y) and returns the height used in pixels. With a
+  // max_width other than 0 the text is wrapped (wrap_text) and line i is anchored at
+  // (x, y + i * line height); the result is the line count times the line height.
+  // Without wrapping the whole text is one line and the result one line height.
+  int draw_text(std::string_view text, FontRole font, Rgba colour, int x, int y,
+                TextAnchor anchor = TextAnchor::TOP_LEFT, int max_width = 0);
+
+  // A framed panel: `colour` fill, a `border_colour` border inside the rectangle (6
+  // pixels when thick, else 4), and 2-pixel highlight lines in the fill lightened by 30
+  // along the inside of the top and left borders.
+  void draw_panel(int x, int y, int width, int height, Rgba colour, Rgba border_colour,
+                  bool thick = false);
+
+  // The line height of a font (ascent plus descent). Stays valid after quit().
+  int line_height(FontRole font) const;
+  // The width of one line of text in a font, as draw_text would draw it; 0 after quit().
+  int text_width(FontRole font, std::string_view text) const;
+
+  // The renderer for the primitives; null after quit().
+  SDL_Renderer* renderer() const;
+
+  // Shows the finished frame, then waits for the 60-frames-per-second tick.
+  void update();
+
+  // Shuts the window and the media libraries. Nothing is drawn afterwards.
+  void quit();
+
+  // The frame drawn so far, read back before update() shows it (tests, screenshots).
+  // Empty after quit().
+  FrameImage capture_frame() const;
+  // One pixel of the frame drawn so far; transparent black outside the window.
+  Rgba read_pixel(int x, int y) const;
+  // Saves the frame drawn so far as a PNG file; false when it cannot.
+  bool save_png(const std::filesystem::path& file) const;
+
+ private:
+  struct Media;
+
+  int width_;
+  int height_;
+  bool headless_;
+  std::array<int, ALL_FONT_ROLES.size()> line_heights_{};
+  std::unique_ptr<Media> media_;  // null after quit()
+};
+
+}  // namespace wayfarrow::ui

@@ -1,0 +1,83 @@
+#include "game/ui/input.hpp"
+
+#include <limits>
+#include <vector>
+
+namespace wayfarrow::ui {
+
+using runner::Key;
+
+Key key_from_sdl(SDL_Keycode code) {
+  if (code >= SDLK_0 && code <= SDLK_9) {
+    return static_cast<Key>(static_cast<int>(Key::DIGIT_0) + (code - SDLK_0));
+  }
+  switch (code) {
+    case SDLK_UNKNOWN:
+      return Key::NONE;
+    case SDLK_SPACE:
+      return Key::SPACE;
+    case SDLK_RETURN:
+      return Key::RETURN;
+    case SDLK_ESCAPE:
+      return Key::ESCAPE;
+    case SDLK_UP:
+      return Key::UP;
+    case SDLK_DOWN:
+      return Key::DOWN;
+    case SDLK_i:
+      return Key::I;
+    case SDLK_q:
+      return Key::Q;
+    case SDLK_r:
+      return Key::R;
+    default:
+      return Key::OTHER;
+  }
+}
+
+namespace {
+
+// What one event asks for, or nothing when the event does not decide the frame.
+std::optional<InputPoll> decide(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return InputPoll{std::nullopt, 0, true};
+    case SDL_KEYDOWN: {
+      // A held key repeats in SDL; the game asks for no key repeat.
+      if (event.key.repeat != 0) return std::nullopt;
+      const Key key = key_from_sdl(event.key.keysym.sym);
+      if (key == Key::NONE) return InputPoll{};
+      return InputPoll{key, 0, false};
+    }
+    case SDL_MOUSEWHEEL: {
+      int amount = event.wheel.y;
+      // "Natural" scrolling reports the opposite sign; turn it back so that positive
+      // always means the wheel turned away from the user.
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        amount = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
+      }
+      return InputPoll{std::nullopt, amount, false};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+InputPoll poll_input() {
+  SDL_PumpEvents();
+  // Take everything that is pending now, all at once; events arriving while we look at
+  // these belong to the next frame.
+  std::vector<SDL_Event> pending;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    pending.push_back(event);
+  }
+  for (const SDL_Event& candidate : pending) {
+    if (auto decided = decide(candidate)) return *decided;
+  }
+  return InputPoll{};
+}
+
+}  // namespace wayfarrow::ui

@@ -1,0 +1,39 @@
+#pragma once
+// One frame's input, taken from SDL's queue. The poll empties the whole queue at once
+// and lets only the first deciding event count: a close request, a key press or a wheel
+// movement. Everything after it in the same frame is dropped, so at most one key
+// reaches the controller per frame, a second key in the same frame is lost, a key after
+// a wheel movement is lost, and a close request after a key press is lost (the window
+// stays open). Mouse motion, buttons, key releases, held-key repeats and window events
+// never decide. Main thread only.
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "game/runner/key.hpp"
+
+namespace wayfarrow::ui {
+
+// What the frame's input asks for. The caller applies it:
+// - key: hand it to the current mode's handler (absent when none was pressed, and for
+//   a key press whose code is 0);
+// - wheel_y: subtract it from the event log's scroll offset (positive when the wheel
+//   turned away from the user, so the view moves toward the newest entries);
+// - close_requested: clear the main loop's running flag.
+// At most one of the three is set.
+struct InputPoll {
+  std::optional<runner::Key> key;
+  int wheel_y = 0;
+  bool close_requested = false;
+};
+
+// Our key for an SDL key code. Main-row digits map to DIGIT_0..DIGIT_9; keypad digits,
+// keypad Enter and every key the game does not use map to OTHER; code 0 maps to NONE.
+runner::Key key_from_sdl(SDL_Keycode code);
+
+// Takes every pending event off SDL's queue and returns what the first deciding one
+// asks for.
+InputPoll poll_input();
+
+}  // namespace wayfarrow::ui

@@ -1,0 +1,54 @@
+#pragma once
+// The game's palette: twenty-four named, opaque colours shared by every screen.
+// Rgba is a plain value with no SDL in it, so pure layout code may name colours too;
+// the drawing code converts at the call. Some names share a value (RIVER_BLUE and BLUE,
+// OCEAN_BLUE and DARK_BLUE, MOUNTAIN_GRAY and GRAY) and still stay separate names.
+
+#include <algorithm>
+#include <cstdint>
+
+namespace wayfarrow::ui {
+
+struct Rgba {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 255;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// `colour` with `amount` added to each of red, green and blue, each kept within 0..255.
+// draw_panel lightens its fill by 30 for the highlight lines.
+constexpr Rgba lighten(Rgba colour, int amount) {
+  auto channel = [amount](std::uint8_t value) {
+    return static_cast<std::uint8_t>(std::clamp(value + amount, 0, 255));
+  };
+  return Rgba{channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
+}
+
+inline constexpr Rgba BLACK{0, 0, 0};
+inline constexpr Rgba WHITE{255, 255, 255};
+inline constexpr Rgba OFF_WHITE{240, 234, 214};
+inline constexpr Rgba OCEAN_BLUE{41, 128, 185};
+inline constexpr Rgba PLAINS_GREEN{118, 215, 96};
+inline constexpr Rgba FOREST_GREEN{34, 153, 84};
+inline constexpr Rgba DESERT_TAN{230, 176, 88};
+inline constexpr Rgba MOUNTAIN_GRAY{149, 165, 166};
+inline constexpr Rgba RIVER_BLUE{52, 152, 219};
+inline constexpr Rgba BROWN{139, 69, 19};
+inline constexpr Rgba DARK_BROWN{92, 64, 51};
+inline constexpr Rgba TAN{210, 180, 140};
+inline constexpr Rgba GOLD{255, 215, 0};
+inline constexpr Rgba BRIGHT_YELLOW{241, 196, 15};
+inline constexpr Rgba ORANGE{230, 126, 34};
+inline constexpr Rgba RED{231, 76, 60};
+inline constexpr Rgba BRIGHT_RED{192, 57, 43};
+inline constexpr Rgba GREEN{39, 174, 96};
+inline constexpr Rgba BLUE{52, 152, 219};
+inline constexpr Rgba DARK_BLUE{41, 128, 185};
+inline constexpr Rgba PURPLE{155, 89, 182};
+inline constexpr Rgba GRAY{149, 165, 166};
+inline constexpr Rgba DARK_GRAY{52, 73, 94};
+inline constexpr Rgba LIGHT_GRAY{189, 195, 199};
+
+}  // namespace wayfarrow::ui

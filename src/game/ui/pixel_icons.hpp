@@ -1,0 +1,20 @@
+#pragma once
+// Draws the pixel-art icons (wagon, food, water, ammo, heart, cloud, cloud_off) from
+// the primitives, straight onto the window over whatever is there; an icon has no
+// background. The shapes themselves are in layout/pixel_icon_shapes.hpp. Main thread.
+
+#include <string_view>
+
+#include "game/ui/game_ui.hpp"
+#include "game/ui/layout/pixel_icon_shapes.hpp"
+
+namespace wayfarrow::ui {
+
+// Draws `icon` in the square (x, y, size, size).
+void draw_pixel_icon(GameUI& ui, PixelIcon icon, int x, int y, int size = 24);
+
+// Draws the icon named `icon_type` exactly (case included); any other name, "money"
+// among them, draws nothing.
+void draw_pixel_icon(GameUI& ui, std::string_view icon_type, int x, int y, int size = 24);
+
+}  // namespace wayfarrow::ui

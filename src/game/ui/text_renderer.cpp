@@ -1,0 +1,99 @@
+#include "game/ui/text_renderer.hpp"
+
+#include <utility>
+
+namespace wayfarrow::ui {
+
+namespace {
+
+// A few hundred lines cover every screen; the pixel bound keeps the cache near 32 MB.
+constexpr std::size_t MAX_CACHED_LINES = 512;
+constexpr std::size_t MAX_CACHED_PIXELS = 8u * 1024u * 1024u;
+// Lines wider than this are hostile or broken texts: draw them, but do not keep them.
+constexpr int MAX_CACHED_LINE_WIDTH = 8192;
+
+std::uint32_t pack(Rgba colour) {
+  return (std::uint32_t{colour.r} << 24) | (std::uint32_t{colour.g} << 16) |
+         (std::uint32_t{colour.b} << 8) | std::uint32_t{colour.a};
+}
+
+std::size_t pixel_cost(int width, int height) {
+  return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+}
+
+}  // namespace
+
+std::size_t TextRenderer::KeyHash::operator()(const Key& key) const {
+  const std::size_t hash = hash_combine(std::hash<std::string>{}(key.text), key.colour);
+  return hash_combine(hash, static_cast<std::size_t>(key.role));
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const FontSet* fonts, Size target)
+    : renderer_(renderer), fonts_(fonts), target_(target), cache_(MAX_CACHED_LINES, MAX_CACHED_PIXELS) {}
+
+TextRenderer::RenderedLine TextRenderer::render(const Font& font, const LineLayout& layout,
+                                                Rgba colour,
+                                                const std::function<bool(const Rect&)>& wanted) const {
+  RenderedLine line;
+  line.width = layout.width;
+  for (const PlacedRun& placed : layout.runs) {
+    const int top = font.run_top_offset(placed.run.face);
+    if (!wanted(Rect{placed.x, top, placed.width, font.line_height()})) continue;
+    const SdlPtr<SDL_Surface> surface = font.render_run(placed.run, colour);
+    if (!surface) continue;
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) continue;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    line.pieces.push_back(Piece{std::move(texture), Rect{placed.x, top, surface->w, surface->h}});
+  }
+  return line;
+}
+
+void TextRenderer::draw_pieces(const RenderedLine& line, Point top_left) const {
+  for (const Piece& piece : line.pieces) {
+    const SDL_Rect destination{top_left.x + piece.place.x, top_left.y + piece.place.y, piece.place.w,
+                               piece.place.h};
+    SDL_RenderCopy(renderer_, piece.texture.get(), nullptr, &destination);
+  }
+}
+
+void TextRenderer::draw_line(FontRole role, std::string_view text, Rgba colour,
+                             Point anchor_point, TextAnchor anchor) {
+  if (renderer_ == nullptr || text.empty()) return;
+  const Font& font = fonts_->get(role);
+  Key key{role, pack(colour), std::string(text)};
+
+  const RenderedLine* cached = cache_.find(key);
+  LineLayout layout;
+  if (cached == nullptr) layout = font.layout_line(text);
+  const int width = cached != nullptr ? cached->width : layout.width;
+
+  Point top_left = anchor_point;
+  if (anchor == TextAnchor::CENTER) {
+    top_left = {anchor_point.x - width / 2, anchor_point.y - font.line_height() / 2};
+  } else if (anchor == TextAnchor::TOP_RIGHT) {
+    top_left.x = anchor_point.x - width;
+  }
+
+  if (cached != nullptr) {
+    draw_pieces(*cached, top_left);
+    return;
+  }
+  if (width <= MAX_CACHED_LINE_WIDTH) {
+    RenderedLine line = render(font, layout, colour, [](const Rect&) { return true; });
+    std::size_t cost = 1;
+    for (const Piece& piece : line.pieces) cost += pixel_cost(piece.place.w, piece.place.h);
+    draw_pieces(cache_.insert(key, std::move(line), cost), top_left);
+    return;
+  }
+  // Far wider than the window: render only the runs that can show.
+  const Rect window{0, 0, target_.w, target_.h};
+  auto visible = [&](const Rect& place) {
+    const long long left = static_cast<long long>(top_left.x) + place.x;
+    const long long top = static_cast<long long>(top_left.y) + place.y;
+    return left < window.w && left + place.w > 0 && top < window.h && top + place.h > 0;
+  };
+  draw_pieces(render(font, layout, colour, visible), top_left);
+}
+
+}  // namespace wayfarrow::ui
