@@ -14,6 +14,7 @@
 #include "game/ui/primitives.hpp"
 #include "game/ui/sdl/sdl_check.hpp"
 #include "game/ui/sdl/sdl_session.hpp"
+#include "game/ui/travel_video.hpp"
 
 namespace wayfarrow::ui {
 
@@ -75,7 +76,8 @@ struct GameUI::Media {
         fonts(beside_program(MAIN_FONT_FILE), fallback_font_path()),
         text(renderer.get(), &fonts, Size{width, height}),
         wraps(MAX_CACHED_WRAPS, MAX_CACHED_WRAP_CHARACTERS),
-        clock(FRAMES_PER_SECOND) {}
+        clock(FRAMES_PER_SECOND),
+        travel_video(renderer.get()) {}
 
   SdlSession session;
   SdlPtr<SDL_Window> window;
@@ -84,6 +86,9 @@ struct GameUI::Media {
   TextRenderer text;
   LruCache<WrapKey, std::vector<std::string>, WrapKeyHash> wraps;
   FrameClock clock;
+  // Last: the trail tables and the video probe come after the fonts and the clock, and
+  // its textures go before the renderer.
+  TravelVideo travel_video;
 };
 
 GameUI::GameUI(int width, int height)
@@ -96,7 +101,8 @@ GameUI::GameUI(int width, int height)
   }
   // Keys arrive as key presses; typed-text events would only crowd the queue.
   SDL_StopTextInput();
-  // The trail view's tables and its video state are set up here when it is built.
+  // The trail view's tables and its video state were set up last in Media (the video
+  // probe prints the UI's video lines).
 }
 
 GameUI::~GameUI() = default;
@@ -116,6 +122,8 @@ int GameUI::text_width(FontRole font, std::string_view text) const {
 }
 
 SDL_Renderer* GameUI::renderer() const { return media_ ? media_->renderer.get() : nullptr; }
+
+TravelVideo* GameUI::travel_video() const { return media_ ? &media_->travel_video : nullptr; }
 
 int GameUI::draw_text(std::string_view text, FontRole font, Rgba colour, int x, int y,
                       TextAnchor anchor, int max_width) {

@@ -28,6 +28,8 @@
 
 namespace wayfarrow::ui {
 
+class TravelVideo;
+
 class GameUI {
  public:
   static constexpr int DEFAULT_WIDTH = 1600;
@@ -71,6 +73,10 @@ class GameUI {
 
   // The renderer for the primitives; null after quit().
   SDL_Renderer* renderer() const;
+
+  // The travel view's video state (trail stretch, playback, open video, map picture),
+  // probed when the window opens and kept for the whole run; null after quit().
+  TravelVideo* travel_video() const;
 
   // Shows the finished frame, then waits for the 60-frames-per-second tick.
   void update();

@@ -1,0 +1,15 @@
+#pragma once
+// The inventory screen: the supplies with their icons, and the special items sorted by
+// id, three to a row, at most 24 of them ("No special items" when the wagon holds
+// none). Main thread only.
+
+#include "game/state/game_state.hpp"
+#include "game/state/item_catalog.hpp"
+#include "game/ui/game_ui.hpp"
+
+namespace wayfarrow::ui {
+
+void render_inventory_screen(GameUI& ui, const state::GameState& game_state,
+                             const state::ItemCatalog& item_catalog);
+
+}  // namespace wayfarrow::ui

@@ -1,0 +1,41 @@
+#include "game/ui/screens/loading_screen.hpp"
+
+#include "game/ui/layout/loading_animation.hpp"
+#include "game/ui/pixel_icons.hpp"
+#include "game/ui/primitives.hpp"
+
+namespace wayfarrow::ui {
+
+void render_loading_screen(GameUI& ui, double elapsed_seconds) {
+  SDL_Renderer* renderer = ui.renderer();
+  if (renderer == nullptr) return;
+  const int width = ui.width();
+  const int height = ui.height();
+  const int centre_x = width / 2;
+  const LoadingFrame frame = loading_frame(elapsed_seconds, width);
+
+  fill(renderer, DARK_BLUE);
+  fill_rect(renderer, ORANGE, Rect{0, height / 2, width, height / 2});
+
+  ui.draw_panel(centre_x - 350, 150, 700, 120, DARK_BROWN, BRIGHT_YELLOW, true);
+  ui.draw_text("\U0001F3B2 Generating Event...", FontRole::TITLE, BRIGHT_YELLOW, centre_x, 180, TextAnchor::CENTER);
+  ui.draw_text(frame.working_line, FontRole::HEADING, OFF_WHITE, centre_x, 235, TextAnchor::CENTER);
+
+  for (const LoadingWagon& wagon : frame.wagons) {
+    if (wagon.visible) draw_pixel_icon(ui, PixelIcon::WAGON, wagon.x, 350, 48);
+  }
+
+  ui.draw_text(frame.elapsed_text, FontRole::BODY, LIGHT_GRAY, centre_x, 450, TextAnchor::CENTER);
+
+  const Point hub{centre_x, 550};
+  draw_ring(renderer, DARK_BROWN, hub, WHEEL_RADIUS, 6);
+  for (const Point& end : frame.spoke_ends) {
+    draw_line(renderer, TAN, hub, Point{hub.x + end.x, hub.y + end.y}, 4);
+  }
+  fill_circle(renderer, DARK_BROWN, hub, 12);
+  fill_circle(renderer, GOLD, hub, 8);
+
+  ui.draw_text("[ESC] Use Fallback Event", FontRole::BODY, LIGHT_GRAY, centre_x, 650, TextAnchor::CENTER);
+}
+
+}  // namespace wayfarrow::ui

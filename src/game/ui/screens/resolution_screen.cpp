@@ -1,0 +1,27 @@
+#include "game/ui/screens/resolution_screen.hpp"
+
+#include "game/ui/primitives.hpp"
+
+namespace wayfarrow::ui {
+
+void render_resolution_screen(GameUI& ui, std::string_view resolution_text) {
+  SDL_Renderer* renderer = ui.renderer();
+  if (renderer == nullptr) return;
+  const int width = ui.width();
+  const int centre_x = width / 2;
+
+  fill(renderer, DARK_GRAY);
+  ui.draw_panel(centre_x - 300, 30, 600, 90, DARK_BROWN, GOLD, true);
+  ui.draw_text("*** OUTCOME ***", FontRole::TITLE, BRIGHT_YELLOW, centre_x, 75, TextAnchor::CENTER);
+
+  ui.draw_panel(80, 150, width - 160, 450, TAN, DARK_BROWN, true);
+  for (const Point corner : {Point{90, 160}, Point{width - 110, 160}, Point{90, 580}, Point{width - 110, 580}}) {
+    fill_rect(renderer, DARK_BROWN, Rect{corner.x, corner.y, 20, 20});
+  }
+  ui.draw_text(resolution_text, FontRole::BODY, DARK_BROWN, 120, 200, TextAnchor::TOP_LEFT, width - 240);
+
+  ui.draw_panel(centre_x - 250, 650, 500, 70, DARK_BLUE, BRIGHT_YELLOW, true);
+  ui.draw_text("[SPACE] Continue Journey", FontRole::HEADING, OFF_WHITE, centre_x, 685, TextAnchor::CENTER);
+}
+
+}  // namespace wayfarrow::ui

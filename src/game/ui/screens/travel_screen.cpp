@@ -1,0 +1,39 @@
+#include "game/ui/screens/travel_screen.hpp"
+
+#include "game/ui/event_log_view.hpp"
+#include "game/ui/layout/screen_layout.hpp"
+#include "game/ui/pixel_icons.hpp"
+#include "game/ui/primitives.hpp"
+#include "game/ui/status_panels.hpp"
+#include "game/ui/travel_view.hpp"
+
+namespace wayfarrow::ui {
+
+void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
+                          bool gemini_online) {
+  SDL_Renderer* renderer = ui.renderer();
+  if (renderer == nullptr) return;
+  const TravelLayout layout = travel_layout(ui.width(), ui.height());
+  TravelVideo* video = ui.travel_video();
+
+  fill(renderer, OCEAN_BLUE);
+  if (video != nullptr) video->update_travel_video(game_state);
+
+  const Rect panel = layout.video_panel;
+  ui.draw_panel(panel.x, panel.y, panel.w, panel.h, BLACK, DARK_BROWN, true);
+  ui.draw_text("WAYFARROW - Oregon Trail", FontRole::TITLE, BRIGHT_YELLOW, layout.title_centre.x,
+               layout.title_centre.y, TextAnchor::CENTER);
+  if (video != nullptr) draw_travel_view(ui, *video);
+  draw_timeline(ui, game_state);
+
+  const Rect log = layout.log_panel;
+  draw_log_panel(ui, event_log, log.x, log.w, log.h);
+
+  draw_pixel_icon(ui, gemini_online ? PixelIcon::CLOUD : PixelIcon::CLOUD_OFF, layout.ai_icon.x, layout.ai_icon.y, 24);
+  ui.draw_text(gemini_online ? "AI ON" : "AI OFF", FontRole::TINY, gemini_online ? GREEN : RED,
+               layout.ai_label.x, layout.ai_label.y);
+
+  draw_status_panels(ui, game_state, layout.status_top, StatusPanelsVariant::TRAVEL);
+}
+
+}  // namespace wayfarrow::ui

@@ -1,0 +1,73 @@
+#pragma once
+// The travel view's video state: which stretch of the trail's video is wanted, whether
+// it plays, the open video and, when no decoder is built in, the map picture shown
+// instead. Whether a decoder exists is probed once, at construction, which prints the
+// UI's video lines; the map picture is loaded only without a decoder and never
+// retried.
+//
+// The video stands still on its first frame until the journey's second day (or until an
+// event screen has been shown); from then on it advances one frame per travel-screen
+// frame and loops, and it keeps playing for the rest of the program, restarts included.
+//
+// Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
+// thread only.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "game/state/game_state.hpp"
+#include "game/ui/picture.hpp"
+#include "game/ui/video_source.hpp"
+
+namespace wayfarrow::ui {
+
+class TravelVideo {
+ public:
+  // Probes for the decoder and prints "[UI] Video support enabled (OpenCV available)" or
+  // "... disabled (OpenCV not available)"; without it, loads the map picture and says
+  // whether that worked. Files are looked up under assets/ in the working directory.
+  // With `use_decoder` false the decoder counts as absent even when the build has one.
+  // `renderer` is borrowed and must outlive this object.
+  explicit TravelVideo(SDL_Renderer* renderer, bool use_decoder = VideoSource::supported());
+
+  bool has_video() const { return has_video_; }
+  bool video_playing() const { return video_playing_; }
+  const std::string& current_segment() const { return current_segment_; }
+  bool has_open_video() const { return current_video_.has_value(); }
+  const Picture* map_image() const { return map_image_ ? &*map_image_ : nullptr; }
+
+  // From now on the video advances; there is no way back to standing still.
+  void start_playing() { video_playing_ = true; }
+
+  // Opens the video of `segment_key` in place of the open one. A missing file prints
+  // "[UI] Video not found: {path}" and keeps the open video; a decoder error prints
+  // "[UI] Failed to load video {key}: {error}". Does nothing without a decoder.
+  void load_video(std::string_view segment_key);
+
+  // The frame to show now, or null when there is none. Playing, each call gives the
+  // next frame and wraps to the first at the end; standing still, every call gives the
+  // frame where playback stands. The picture stays valid until the next call.
+  const Picture* get_video_frame();
+
+  // The travel screen's per-frame step: plays from day 2, follows a change of trail
+  // stretch, and opens the wanted video while none is open.
+  void update_travel_video(const state::GameState& game_state);
+
+ private:
+  const Picture* upload_frame();
+
+  SDL_Renderer* renderer_;  // borrowed
+  bool has_video_ = false;
+  std::string current_segment_ = "eastern_plains";
+  bool video_playing_ = false;
+  std::optional<VideoSource> current_video_;
+  std::optional<Picture> map_image_;
+  RgbFrame frame_;
+  std::optional<Picture> frame_picture_;  // a streaming texture the frames go into
+  bool still_frame_shown_ = false;         // standing still, the frame is already uploaded
+};
+
+}  // namespace wayfarrow::ui

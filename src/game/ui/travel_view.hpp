@@ -1,0 +1,22 @@
+#pragma once
+// The top left of the travel screen: the travel view inside the video panel (the
+// stretch's video, the map picture, or a plain field) and, under it, the timeline of
+// the whole route with the wagon's position, the day and the miles. Main thread only.
+
+#include "game/state/game_state.hpp"
+#include "game/ui/game_ui.hpp"
+#include "game/ui/travel_video.hpp"
+
+namespace wayfarrow::ui {
+
+// Draws the video area (30, 80, 737, 550): the current video frame stretched to fill
+// it; with a decoder but no frame, a dark placeholder "Traveling through {stretch}";
+// without a decoder, the map picture, or failing that a green field "Oregon Trail".
+void draw_travel_view(GameUI& ui, TravelVideo& video);
+
+// Draws the timeline panel (15, 670, 777, 80): the stretches as outlines on the bar,
+// the current one in yellow, their names under it, the wagon marker, "Day {day}" and
+// "{miles} / {total} miles ({percent}%)".
+void draw_timeline(GameUI& ui, const state::GameState& game_state);
+
+}  // namespace wayfarrow::ui

@@ -1,0 +1,85 @@
+#include "game/ui/video_source.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#if WAYFARROW_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+#endif
+
+namespace wayfarrow::ui {
+
+#if WAYFARROW_HAVE_OPENCV
+
+struct VideoSource::Decoder {
+  cv::VideoCapture capture;
+  cv::Mat bgr;
+};
+
+bool VideoSource::supported() { return true; }
+
+VideoSource::VideoSource(const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
+  try {
+    // A file the decoder cannot read leaves the capture closed: it then gives no frames.
+    decoder_->capture.open(file.string(), cv::CAP_FFMPEG);
+  } catch (const cv::Exception& error) {
+    throw std::runtime_error(error.what());
+  }
+}
+
+bool VideoSource::read(RgbFrame& frame) {
+  if (!decoder_ || !decoder_->capture.isOpened()) return false;
+  try {
+    if (!decoder_->capture.read(decoder_->bgr) || decoder_->bgr.empty()) return false;
+    const cv::Mat& bgr = decoder_->bgr;
+    if (bgr.type() != CV_8UC3) return false;
+    frame.width = bgr.cols;
+    frame.height = bgr.rows;
+    frame.pixels.resize(static_cast<std::size_t>(bgr.cols) * static_cast<std::size_t>(bgr.rows) * 3);
+    cv::Mat rgb(bgr.rows, bgr.cols, CV_8UC3, frame.pixels.data());
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    return true;
+  } catch (const cv::Exception&) {
+    return false;
+  }
+}
+
+std::int64_t VideoSource::position() const {
+  if (!decoder_ || !decoder_->capture.isOpened()) return 0;
+  return static_cast<std::int64_t>(decoder_->capture.get(cv::CAP_PROP_POS_FRAMES));
+}
+
+void VideoSource::set_position(std::int64_t frame) {
+  if (!decoder_ || !decoder_->capture.isOpened()) return;
+  try {
+    decoder_->capture.set(cv::CAP_PROP_POS_FRAMES, static_cast<double>(frame < 0 ? 0 : frame));
+  } catch (const cv::Exception&) {
+    // A seek the decoder refuses leaves the position where it was.
+  }
+}
+
+#else
+
+struct VideoSource::Decoder {};
+
+bool VideoSource::supported() { return false; }
+
+VideoSource::VideoSource(const std::filesystem::path&) {
+  throw std::runtime_error("no video decoder in this build");
+}
+
+bool VideoSource::read(RgbFrame&) { return false; }
+
+std::int64_t VideoSource::position() const { return 0; }
+
+void VideoSource::set_position(std::int64_t) {}
+
+#endif
+
+VideoSource::~VideoSource() = default;
+VideoSource::VideoSource(VideoSource&&) noexcept = default;
+VideoSource& VideoSource::operator=(VideoSource&&) noexcept = default;
+
+}  // namespace wayfarrow::ui
