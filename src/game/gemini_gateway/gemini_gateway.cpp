@@ -1,0 +1,205 @@
+#include "game/gemini_gateway/gemini_gateway.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "base/console.hpp"
+#include "config/config_loader.hpp"
+#include "game/gemini_gateway/event_prompt.hpp"
+#include "game/gemini_gateway/reply_parser.hpp"
+#include "game/gemini_gateway/resolution_prompt.hpp"
+
+namespace wayfarrow::gateway {
+
+namespace {
+
+// The launcher has loaded the .env files already; loading them again before the first
+// gateway looks for its key changes nothing that is set, and covers a game started
+// without the launcher.
+void load_configuration_once() {
+  static std::once_flag once;
+  std::call_once(once, [] { config::load_configuration(); });
+}
+
+std::optional<std::string> environment_value(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+// The preview model may be retired; GEMINI_MODEL names its successor without a rebuild.
+std::string model_from_environment() {
+  const auto model = environment_value("GEMINI_MODEL");
+  if (!model || model->empty()) return std::string(DEFAULT_MODEL_NAME);
+  return *model;
+}
+
+// The text of whatever was thrown while a request was made.
+std::string current_error_text() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
+GeminiGateway::GeminiGateway(std::optional<std::string> api_key, GeminiClientLibrary library) {
+  load_configuration_once();
+  model_name_ = model_from_environment();
+  api_key_ = (api_key && !api_key->empty()) ? std::move(api_key) : environment_value("GEMINI_API_KEY");
+  gemini_available_ = library.available();
+  enabled_ = api_key_.has_value() && gemini_available_;
+
+  if (!gemini_available_) {
+    base::console_line("Warning: " + library.name + " not available. Running in fallback mode.");
+    return;
+  }
+  if (!api_key_) {
+    base::console_line("Warning: No Gemini API key found. Running in fallback mode.");
+    return;
+  }
+  try {
+    client_ = library.create(*api_key_);
+    if (!client_) throw std::runtime_error("the client library made no client");
+    // Only means the client exists: construction sends no request of its own.
+    base::console_line("[Gemini] Connected to Gemini 3 API successfully");
+  } catch (...) {
+    base::console_line("[Gemini] Failed to initialize: " + current_error_text());
+    client_.reset();
+    enabled_ = false;
+  }
+}
+
+std::string GeminiGateway::offline_reason() const {
+  return std::string(enabled_ ? REASON_RESOURCE_EXHAUSTED : REASON_OFFLINE);
+}
+
+events::EventDraft GeminiGateway::generate_event_draft(const state::GameState& game_state,
+                                                       const state::ItemCatalog& item_catalog,
+                                                       std::string_view tier) {
+  set_last_failure_reason(std::nullopt);
+  if (!is_online()) {
+    base::console_line("[Gemini] API disabled or offline, using fallback deck");
+    set_last_event_source(std::string(SOURCE_FALLBACK));
+    set_last_failure_reason(offline_reason());
+    return fallback_deck_.get_random_event(game_state);
+  }
+
+  try {
+    const std::string prompt = build_event_prompt(game_state, tier);
+    base::console_line("[Gemini] Generating " + std::string(tier) + " event...");
+    const GeminiReply reply = client_->generate(model_name_, prompt);
+    if (!reply.ok) throw std::runtime_error(reply.error);
+
+    if (auto draft = parse_event_draft(reply.text, item_catalog)) {
+      base::console_line("[Gemini] Generated event: " + draft->event_id);
+      set_last_event_source(std::string(SOURCE_GEMINI));
+      return std::move(*draft);
+    }
+    base::console_line("[Gemini] Validation failed, using fallback");
+    set_last_event_source(std::string(SOURCE_FALLBACK));
+    set_last_failure_reason(std::string(REASON_VALIDATION_ERROR));
+    return fallback_deck_.get_random_event(game_state);
+  } catch (...) {
+    const std::string error = current_error_text();
+    base::console_line("[Gemini] Error generating event: " + error);
+    set_last_failure_reason(error);
+    check_resource_exhausted(error);
+    set_last_event_source(std::string(SOURCE_FALLBACK));
+    return fallback_deck_.get_random_event(game_state);
+  }
+}
+
+std::optional<events::EventResolution> GeminiGateway::generate_event_resolution(
+    const events::EventDraft& event_draft, std::string_view choice_id, const state::GameState& game_state,
+    const state::ItemCatalog& item_catalog) {
+  set_last_failure_reason(std::nullopt);
+  if (!is_online()) {
+    base::console_line("[Gemini] API disabled or offline, using fallback resolutions");
+    set_last_resolution_source(std::string(SOURCE_FALLBACK));
+    set_last_failure_reason(offline_reason());
+    return fallback_deck_.get_resolution(event_draft.event_id, choice_id);
+  }
+
+  try {
+    // Fails with "Choice {id} not found" before anything is sent.
+    const std::string prompt = build_resolution_prompt(event_draft, choice_id, game_state);
+    base::console_line("[Gemini] Resolving choice " + std::string(choice_id) + "...");
+    const GeminiReply reply = client_->generate(model_name_, prompt);
+    if (!reply.ok) throw std::runtime_error(reply.error);
+
+    if (auto resolution = parse_event_resolution(reply.text, choice_id, item_catalog)) {
+      base::console_line("[Gemini] Generated resolution for " + std::string(choice_id));
+      set_last_resolution_source(std::string(SOURCE_GEMINI));
+      return resolution;
+    }
+    base::console_line("[Gemini] Validation failed, using fallback");
+    set_last_resolution_source(std::string(SOURCE_FALLBACK));
+    set_last_failure_reason(std::string(REASON_VALIDATION_ERROR));
+    return fallback_deck_.get_resolution(event_draft.event_id, choice_id);
+  } catch (...) {
+    const std::string error = current_error_text();
+    base::console_line("[Gemini] Error generating resolution: " + error);
+    set_last_failure_reason(error);
+    check_resource_exhausted(error);
+    set_last_resolution_source(std::string(SOURCE_FALLBACK));
+    return fallback_deck_.get_resolution(event_draft.event_id, choice_id);
+  }
+}
+
+bool GeminiGateway::check_resource_exhausted(std::string_view error_text) {
+  std::string lower(error_text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool exhausted = error_text.find("RESOURCE_EXHAUSTED") != std::string_view::npos ||
+                         error_text.find("429") != std::string_view::npos ||
+                         lower.find("quota") != std::string::npos;
+  if (!exhausted) return false;
+  base::console_line("[Gemini] RESOURCE_EXHAUSTED detected - API quota exceeded. Disabling Gemini API.");
+  resource_exhausted_.store(true);
+  return true;
+}
+
+void GeminiGateway::request_shutdown() {
+  if (client_) client_->request_shutdown();
+}
+
+std::string GeminiGateway::last_event_source() const {
+  const std::lock_guard lock(status_mutex_);
+  return status_.last_event_source;
+}
+
+void GeminiGateway::set_last_event_source(std::string source) {
+  const std::lock_guard lock(status_mutex_);
+  status_.last_event_source = std::move(source);
+}
+
+std::string GeminiGateway::last_resolution_source() const {
+  const std::lock_guard lock(status_mutex_);
+  return status_.last_resolution_source;
+}
+
+void GeminiGateway::set_last_resolution_source(std::string source) {
+  const std::lock_guard lock(status_mutex_);
+  status_.last_resolution_source = std::move(source);
+}
+
+std::optional<std::string> GeminiGateway::last_failure_reason() const {
+  const std::lock_guard lock(status_mutex_);
+  return status_.last_failure_reason;
+}
+
+void GeminiGateway::set_last_failure_reason(std::optional<std::string> reason) {
+  const std::lock_guard lock(status_mutex_);
+  status_.last_failure_reason = std::move(reason);
+}
+
+}  // namespace wayfarrow::gateway

@@ -1,0 +1,131 @@
+#pragma once
+// The only part of the game that talks to Gemini. It answers every event request with
+// an event and every resolution request with a resolution or nothing: from Gemini when
+// it can, and from its own fallback deck whenever it cannot (no key, no client library,
+// a failed request, an unusable reply, and for the rest of the run once the quota is
+// exhausted). No failure ever reaches the caller, and nothing is retried.
+//
+// Alongside each answer it records where the answer came from (the event source:
+// "unknown" before any request, "gemini" or "fallback") and why the last fallback
+// happened (the failure reason: none after a Gemini answer, else "offline",
+// "resource_exhausted", "validation_error" or the failed request's error text).
+//
+// Three states, fixed at construction or by the first quota error, never left again:
+// offline (no key or no client), online, exhausted.
+//
+// Threading and ownership: the controller owns the gateway for the whole program (a
+// restart keeps it, and with it an exhausted quota). generate_event_draft runs on the
+// prefetch worker while generate_event_resolution runs on the main thread, at the same
+// time if need be. The status fields sit behind a mutex and are read and written as
+// copies; the exhaustion latch is atomic; the client is shared through a shared_ptr and
+// is itself safe from two threads; the deck never changes after construction.
+//
+// Wiring the real client: the core knows only the client interface. The UI library
+// links wayfarrow_net and constructs the gateway with
+//   GeminiGateway(std::nullopt, curl_client_library())   // http/gemini_rest_client.hpp
+// and calls request_shutdown() when the player quits.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/events/event_draft.hpp"
+#include "game/events/event_resolution.hpp"
+#include "game/events/fallback_deck.hpp"
+#include "game/gemini_gateway/gemini_client.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/item_catalog.hpp"
+
+namespace wayfarrow::gateway {
+
+// Event sources.
+inline constexpr std::string_view SOURCE_UNKNOWN = "unknown";
+inline constexpr std::string_view SOURCE_GEMINI = "gemini";
+inline constexpr std::string_view SOURCE_FALLBACK = "fallback";
+
+// Failure reasons the gateway sets itself (besides error texts).
+inline constexpr std::string_view REASON_OFFLINE = "offline";
+inline constexpr std::string_view REASON_RESOURCE_EXHAUSTED = "resource_exhausted";
+inline constexpr std::string_view REASON_VALIDATION_ERROR = "validation_error";
+
+// The model every request names unless GEMINI_MODEL (set and not empty) names another.
+inline constexpr std::string_view DEFAULT_MODEL_NAME = "gemini-3-flash-preview";
+
+class GeminiGateway {
+ public:
+  // Prints one line about Gemini's state. The key is `api_key` when that is a non-empty
+  // text, else GEMINI_API_KEY (an empty variable still counts as a key). The first
+  // gateway of the process loads the .env files once more before it looks.
+  explicit GeminiGateway(std::optional<std::string> api_key = std::nullopt,
+                         GeminiClientLibrary library = {});
+
+  GeminiGateway(const GeminiGateway&) = delete;
+  GeminiGateway& operator=(const GeminiGateway&) = delete;
+
+  // True while Gemini is enabled and the quota has not been found exhausted.
+  bool is_online() const { return enabled_ && !resource_exhausted_.load(); }
+
+  // An event for `tier`: Gemini's, or a random one of the deck. Never throws.
+  events::EventDraft generate_event_draft(const state::GameState& game_state,
+                                          const state::ItemCatalog& item_catalog,
+                                          std::string_view tier = "minor");
+
+  // The resolution of `choice_id`: Gemini's, or on any failure the deck's for the
+  // event's id and the choice id (nothing for events the deck does not hold). Never throws.
+  std::optional<events::EventResolution> generate_event_resolution(const events::EventDraft& event_draft,
+                                                                   std::string_view choice_id,
+                                                                   const state::GameState& game_state,
+                                                                   const state::ItemCatalog& item_catalog);
+
+  // True (after printing the exhaustion line and latching the exhausted state) when the
+  // error text holds "RESOURCE_EXHAUSTED", "429", or "quota" in any letter case.
+  bool check_resource_exhausted(std::string_view error_text);
+
+  // Abandons a request in flight and every later one; called when the game quits.
+  void request_shutdown();
+
+  // Status fields, shared by both threads; each call reads or writes one copy.
+  std::string last_event_source() const;
+  void set_last_event_source(std::string source);
+  std::string last_resolution_source() const;
+  void set_last_resolution_source(std::string source);
+  std::optional<std::string> last_failure_reason() const;
+  void set_last_failure_reason(std::optional<std::string> reason);
+
+  // Fixed at construction.
+  const std::optional<std::string>& api_key() const { return api_key_; }
+  // Whether the client library can be used by this program (GEMINI_AVAILABLE).
+  bool gemini_available() const { return gemini_available_; }
+  bool enabled() const { return enabled_; }
+  bool resource_exhausted() const { return resource_exhausted_.load(); }
+  bool has_client() const { return client_ != nullptr; }
+  const std::string& model_name() const { return model_name_; }
+  const events::FallbackDeck& fallback_deck() const { return fallback_deck_; }
+
+ private:
+  struct Status {
+    std::string last_event_source{SOURCE_UNKNOWN};
+    std::string last_resolution_source{SOURCE_UNKNOWN};
+    std::optional<std::string> last_failure_reason;
+  };
+
+  // The reason of a call made while not online.
+  std::string offline_reason() const;
+
+  std::optional<std::string> api_key_;
+  events::FallbackDeck fallback_deck_;
+  bool gemini_available_ = false;
+  bool enabled_ = false;
+  std::atomic<bool> resource_exhausted_{false};
+  // Set only during construction; shared by both threads afterwards.
+  std::shared_ptr<GeminiClient> client_;
+  std::string model_name_;
+
+  mutable std::mutex status_mutex_;
+  Status status_;
+};
+
+}  // namespace wayfarrow::gateway
