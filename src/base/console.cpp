@@ -21,4 +21,6 @@ void console_line(std::string_view line) {
 
 void console_blank_line() { console_line({}); }
 
+std::unique_lock<std::mutex> lock_console() { return std::unique_lock(console_mutex()); }
+
 }  // namespace wayfarrow::base

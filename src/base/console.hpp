@@ -3,6 +3,8 @@
 // Each line is flushed at once, so it shows immediately when stdout is a pipe or a file.
 // Safe from any thread: the prefetch worker and the main thread both print.
 
+#include <mutex>
+#include <streambuf>
 #include <string_view>
 
 namespace wayfarrow::base {
@@ -12,5 +14,9 @@ void console_line(std::string_view line);
 
 // Writes an empty line (the banners and day headers use them as spacers).
 void console_blank_line();
+
+// Holds the console: no line is written while the lock lives. Tests take it to swap
+// std::cout's buffer or read what was captured while a worker thread may be printing.
+std::unique_lock<std::mutex> lock_console();
 
 }  // namespace wayfarrow::base

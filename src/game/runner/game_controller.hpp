@@ -1,0 +1,133 @@
+#pragma once
+// The game's decisions: the journey's state, the current mode and what every key does
+// in it, the travel day, the event flow (prefetch worker, trigger, loading, choices and
+// outcomes), restarts, and the event log the player reads. It knows nothing of SDL;
+// the shell in wayfarrow_game.hpp feeds it keys and the clock and draws what it holds.
+//
+// Main thread only, except for the prefetch worker, which shares nothing with it but
+// the PrefetchSlot, the gateway and the monitor (all safe from two threads) and works
+// on its own copy of the state. Owned by WayfarrowGame for the whole run; only the
+// GameState is ever replaced (on restart).
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/events/event_draft.hpp"
+#include "game/fallback_monitor/fallback_monitor.hpp"
+#include "game/gemini_gateway/gemini_gateway.hpp"
+#include "game/runner/game_mode.hpp"
+#include "game/runner/key.hpp"
+#include "game/runner/prefetch_slot.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/item_catalog.hpp"
+#include "game/ui/layout/event_log.hpp"
+
+namespace wayfarrow::runner {
+
+// The loading screen's clock: monotonic, so a change of the wall clock cannot cut a
+// wait short or make it last forever.
+using Clock = std::chrono::steady_clock;
+
+class GameController {
+ public:
+  // Starts a journey with events from `gateway`: prints the banner, syncs the AI
+  // status, starts fetching the first event and writes the opening lines to the log.
+  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway);
+  ~GameController();
+  GameController(const GameController&) = delete;
+  GameController& operator=(const GameController&) = delete;
+
+  // Hands a key press to the handler of the current mode. NONE counts as no key.
+  void handle_key(Key key);
+
+  // Per-mode handlers (handle_key dispatches to them).
+  void handle_travel_input(Key key);
+  void handle_inventory_input(Key key);
+  void handle_gameover_input(Key key);
+  void handle_loading_input(Key key);
+  void handle_event_input(Key key);
+  void handle_resolution_input(Key key);
+
+  // Space in travel mode: one day on the trail with the day's rolled miles (12 to 18)
+  // and the daily event roll (a uniform draw from [0, 1)).
+  void advance_travel(int rolled_miles, double event_roll);
+
+  // R after the journey ended: a fresh state, back on the trail. The log, the catalog,
+  // the gateway, the monitor and any prefetched event carry over.
+  void restart();
+
+  // The daily event roll: raises days_since_event and compares `roll` with the chance.
+  bool should_trigger_event(double roll);
+  // An event falls due: adopt the prefetched one, or wait for it in loading mode.
+  void trigger_event(Clock::time_point now);
+  // The main loop's loading step (only in LOADING): adopt a delivered event, or give up
+  // after more than five seconds and take one from the deck.
+  void loading_step(Clock::time_point now);
+  // Resolves the current event's choice at `choice_index`, if it is available.
+  void resolve_choice(std::size_t choice_index);
+  // Starts a prefetch worker unless one is alive.
+  void start_prefetch();
+
+  // Quitting: abandons the network and waits a moment for a running worker, so that no
+  // worker is mid-request while the process tears down. Never waits for the network.
+  void shut_down();
+
+  // The loop runs while this is true; Q and closing the window clear it.
+  bool running() const { return running_; }
+  void request_quit() { running_ = false; }
+
+  GameMode mode() const { return mode_; }
+  const state::GameState& game_state() const { return game_state_; }
+  state::GameState& game_state() { return game_state_; }
+  const state::ItemCatalog& item_catalog() const { return item_catalog_; }
+  ui::EventLog& event_log() { return event_log_; }
+  const ui::EventLog& event_log() const { return event_log_; }
+  // The AI status shown on the travel screen.
+  bool gemini_online() const { return gemini_online_; }
+  int days_since_event() const { return days_since_event_; }
+  const std::optional<events::EventDraft>& current_event() const { return current_event_; }
+  const std::optional<std::string>& current_resolution() const { return current_resolution_; }
+  std::size_t selected_choice_index() const { return selected_choice_index_; }
+  // Seconds spent in the current wait on the loading screen (0 before any wait).
+  double loading_elapsed(Clock::time_point now) const;
+  // True while the worker started last has not ended.
+  bool prefetch_worker_alive() const { return slot_->worker_alive; }
+  const monitor::FallbackMonitor& fallback_monitor() const { return *fallback_monitor_; }
+  const gateway::GeminiGateway& gemini() const { return *gemini_; }
+  // The prefetch slot, for tests that need to wait for the worker.
+  PrefetchSlot& prefetch_slot() { return *slot_; }
+
+  // How long a wait on the loading screen lasts before the deck steps in.
+  static constexpr std::chrono::duration<double> LOADING_TIMEOUT{5.0};
+
+ private:
+  void print_banner();
+  void sync_gemini_status();
+  // Clears the slot and launches a worker; the caller holds the prefetch lock (or no
+  // worker can be running, which makes the lock moot).
+  void launch_prefetch_worker();
+  // The common end of every way an event becomes current.
+  void make_current(events::EventDraft event);
+  // A random event from a freshly built deck (the time-out and Escape use one).
+  events::EventDraft fresh_deck_event() const;
+
+  state::GameState game_state_;
+  state::ItemCatalog item_catalog_;
+  std::shared_ptr<gateway::GeminiGateway> gemini_;
+  std::shared_ptr<monitor::FallbackMonitor> fallback_monitor_;
+  ui::EventLog event_log_;
+  bool running_ = true;
+  bool gemini_online_ = true;
+  GameMode mode_ = GameMode::TRAVEL;
+  std::optional<events::EventDraft> current_event_;
+  std::optional<std::string> current_resolution_;
+  std::size_t selected_choice_index_ = 0;
+  int days_since_event_ = 0;
+  int event_frequency_ = 3;
+  std::shared_ptr<PrefetchSlot> slot_;
+  std::optional<Clock::time_point> loading_start_time_;
+};
+
+}  // namespace wayfarrow::runner

@@ -1,0 +1,59 @@
+#include "game/runner/wayfarrow_game.hpp"
+
+#include "base/console.hpp"
+#include "game/gemini_gateway/http/gemini_rest_client.hpp"
+#include "game/ui/screens/event_screen.hpp"
+#include "game/ui/screens/game_over_screen.hpp"
+#include "game/ui/screens/inventory_screen.hpp"
+#include "game/ui/screens/loading_screen.hpp"
+#include "game/ui/screens/resolution_screen.hpp"
+#include "game/ui/screens/travel_screen.hpp"
+
+namespace wayfarrow::runner {
+
+WayfarrowGame::WayfarrowGame()
+    : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
+      controller_(gemini_) {}
+
+void WayfarrowGame::run() {
+  while (controller_.running()) {
+    const ui::InputPoll input = ui_.handle_events();
+    if (input.close_requested) controller_.request_quit();
+    // Turning the wheel away from the player moves the log toward the newest entries.
+    if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
+
+    controller_.loading_step(Clock::now());
+    if (input.key) controller_.handle_key(*input.key);
+    draw_current_screen();
+    ui_.update();
+  }
+  ui_.quit();
+  controller_.shut_down();
+  base::console_blank_line();
+  base::console_line("Thanks for playing Wayfarrow!");
+}
+
+void WayfarrowGame::draw_current_screen() {
+  const auto& c = controller_;
+  switch (c.mode()) {
+    case GameMode::TRAVEL:
+      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.gemini_online());
+      break;
+    case GameMode::LOADING: ui::render_loading_screen(ui_, c.loading_elapsed(Clock::now())); break;
+    case GameMode::EVENT:
+      if (c.current_event()) {
+        ui::render_event_screen(ui_, *c.current_event(), c.game_state(),
+                                static_cast<int>(c.selected_choice_index()));
+      }
+      break;
+    case GameMode::RESOLUTION:
+      if (c.current_resolution() && !c.current_resolution()->empty()) {
+        ui::render_resolution_screen(ui_, *c.current_resolution());
+      }
+      break;
+    case GameMode::INVENTORY: ui::render_inventory_screen(ui_, c.game_state(), c.item_catalog()); break;
+    case GameMode::GAME_OVER: ui::render_game_over_screen(ui_, c.game_state()); break;
+  }
+}
+
+}  // namespace wayfarrow::runner

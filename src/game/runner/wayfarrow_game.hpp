@@ -1,0 +1,35 @@
+#pragma once
+// The running game: the shell that owns the gateway, the window and the controller,
+// and runs the main loop at 60 frames per second. Each pass is one frame: poll the
+// input, let the loading screen adopt or time out, hand the key to the controller,
+// draw the current mode's screen, present and wait for the tick.
+//
+// Main thread only. Members are declared in construction order, which is also the
+// order of the console lines at start: the gateway reports on Gemini, the window
+// opens, then the controller prints its banner and starts the journey.
+
+#include <memory>
+
+#include "game/gemini_gateway/gemini_gateway.hpp"
+#include "game/runner/game_controller.hpp"
+#include "game/ui/game_ui.hpp"
+
+namespace wayfarrow::runner {
+
+class WayfarrowGame {
+ public:
+  WayfarrowGame();
+
+  // The main loop; returns after the player has quit and the window has been shut.
+  void run();
+
+ private:
+  // Step 4 of a pass: draws the screen of the current mode.
+  void draw_current_screen();
+
+  std::shared_ptr<gateway::GeminiGateway> gemini_;
+  ui::GameUI ui_;
+  GameController controller_;
+};
+
+}  // namespace wayfarrow::runner
