@@ -4,17 +4,11 @@
 #include "config/config_loader.hpp"
 #include "main/launcher_report.hpp"
 
-#if WAYFARROW_HAS_GAME
 #include "game/runner/game_entry.hpp"
-#endif
 
 int main() {
   // First of all: every setting below, and in the game, is read from the environment.
   wayfarrow::config::load_configuration();
   wayfarrow::launcher::print_launcher_report();
-#if WAYFARROW_HAS_GAME
   return wayfarrow::runner::game_main();
-#else
-  return 0;
-#endif
 }
