@@ -1,0 +1,50 @@
+// Fuzzes the two reply parsers with arbitrary reply texts, and then does with whatever
+// they accept what the game does with it: the event screen asks every choice for its
+// availability and lock reason, and the outcome applies the resolution's effects. A
+// reply must never crash, hang, leak or trip a sanitizer on any of these paths.
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <streambuf>
+#include <string_view>
+
+#include "game/gemini_gateway/reply_parser.hpp"
+#include "game/state/game_state.hpp"
+#include "game/state/item_catalog.hpp"
+
+namespace {
+
+// Swallows the console lines; printing millions of them would only slow the fuzzer.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static NullBuffer null_buffer;
+  std::cout.rdbuf(&null_buffer);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const wayfarrow::state::ItemCatalog catalog;
+  const std::string_view reply(reinterpret_cast<const char*>(data), size);
+
+  if (const auto event = wayfarrow::gateway::parse_event_draft(reply, catalog)) {
+    const wayfarrow::state::GameState state;
+    for (const auto& choice : event->choices) {
+      if (!choice.is_available(state)) static_cast<void>(choice.get_lock_reason(state));
+      for (const auto& prerequisite : choice.prerequisites) static_cast<void>(prerequisite.get_reason());
+    }
+  }
+
+  if (const auto resolution = wayfarrow::gateway::parse_event_resolution(reply, "choice_1", catalog)) {
+    wayfarrow::state::GameState state;
+    static_cast<void>(resolution->apply(state));
+  }
+  return 0;
+}
