@@ -4,9 +4,11 @@
 // unchanged ("Requires: money >= 25", "Requires: itm_rope x2.5") and a comparison with
 // a resource is exact, with no rounding at all. A plain value type, cheap to copy.
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include <nlohmann/json.hpp>
