@@ -23,6 +23,8 @@ packages=(
   libsord-dev
   nlohmann-json3-dev
   pkg-config
+  python3
+  x11-utils
   xauth
   xdotool
   xvfb

@@ -25,8 +25,9 @@ constexpr const char* VALID_EVENT = R"({"event_id": "evt_soak", "title": "Dust D
   "narrative": "A whirlwind crosses the trail.", "choices": [
   {"id": "duck", "text": "Duck behind the wagon"}, {"id": "run", "text": "Run for it"}]})";
 
-constexpr const char* VALID_RESOLUTION = R"({"choice_id": "duck", "outcome": {"text": "The dust settles.",
-  "effects": [{"operation": "modify_resource", "target": "food", "value": -1e308}]}})";
+constexpr const char* VALID_RESOLUTION = R"({"text": "The dust settles.",
+  "effects": [{"operation": "modify_resource", "target": "food", "value": -1e308},
+              {"operation": "add_item", "target": "itm_rope", "value": 1e300}]})";
 
 // Answers at random: a good event, a good resolution, garbage, no text, an error, and
 // now and then after a pause of a few milliseconds.
