@@ -44,8 +44,22 @@ TTF_Font* Font::face(GlyphFace face) const {
   return face == GlyphFace::MAIN ? main_.get() : fallback_.get();
 }
 
-int Font::run_top_offset(GlyphFace face) const {
+int Font::baseline_offset(GlyphFace face) const {
   return face == GlyphFace::MAIN ? 0 : fallback_top_offset_;
+}
+
+int Font::height_above_ascent(const TextRun& run) const {
+  TTF_Font* font = face(run.face);
+  if (font == nullptr) return 0;
+  const int ascent = TTF_FontAscent(font);
+  int tallest = ascent;
+  for (const char32_t code_point : decode_utf8(run.text)) {
+    int top = 0;
+    if (TTF_GlyphMetrics32(font, code_point, nullptr, nullptr, nullptr, &top, nullptr) == 0) {
+      tallest = std::max(tallest, top);
+    }
+  }
+  return tallest - ascent;
 }
 
 int Font::run_width(const TextRun& run) const {
@@ -73,12 +87,13 @@ LineLayout Font::layout_line(std::string_view text) const {
 
 int Font::text_width(std::string_view text) const { return layout_line(text).width; }
 
-SdlPtr<SDL_Surface> Font::render_run(const TextRun& run, Rgba colour) const {
+RenderedRun Font::render_run(const TextRun& run, Rgba colour) const {
   TTF_Font* font = face(run.face);
   // SDL_ttf refuses text of zero width (a lone combining mark, say): skip it.
-  if (font == nullptr || run.text.empty() || run_width(run) <= 0) return nullptr;
+  if (font == nullptr || run.text.empty() || run_width(run) <= 0) return {};
   const SDL_Color sdl_colour{colour.r, colour.g, colour.b, 255};
-  return SdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(font, run.text.c_str(), sdl_colour));
+  return RenderedRun{SdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(font, run.text.c_str(), sdl_colour)),
+                     baseline_offset(run.face) - height_above_ascent(run)};
 }
 
 FontSet::FontSet(const std::filesystem::path& main_file, const std::filesystem::path& fallback_file) {

@@ -67,6 +67,14 @@ struct LineLayout {
   int width = 0;
 };
 
+// A run's image and where its top goes relative to the line's top. SDL_ttf grows an
+// image upward for glyphs taller than the face's ascent (accented capitals, many
+// symbols), so `top` moves such images up to keep every run on one baseline.
+struct RenderedRun {
+  SdlPtr<SDL_Surface> surface;
+  int top = 0;
+};
+
 class Font {
  public:
   // Opens the main face (throws SdlError when it cannot) and, when the file opens, the
@@ -85,17 +93,18 @@ class Font {
   // The runs of one line, placed and measured.
   LineLayout layout_line(std::string_view text) const;
 
-  // Renders one run anti-aliased in `colour` on a transparent background, or null when
-  // nothing can be rendered (no width, or the face fails).
-  SdlPtr<SDL_Surface> render_run(const TextRun& run, Rgba colour) const;
-
-  // Where a run's rendered image goes relative to the line's top, so the fallback face
-  // shares the main face's baseline.
-  int run_top_offset(GlyphFace face) const;
+  // Renders one run anti-aliased in `colour` on a transparent background. The
+  // surface is null when nothing can be rendered (no width, or the face fails).
+  RenderedRun render_run(const TextRun& run, Rgba colour) const;
 
  private:
   TTF_Font* face(GlyphFace face) const;
   int run_width(const TextRun& run) const;
+  // Where a run's image would sit if no glyph reached above its face's ascent: the
+  // fallback face is shifted so that it shares the main face's baseline.
+  int baseline_offset(GlyphFace face) const;
+  // How far the run's tallest glyph reaches above its face's ascent, or 0.
+  int height_above_ascent(const TextRun& run) const;
 
   FontRole role_;
   SdlPtr<TTF_Font> main_;

@@ -123,6 +123,8 @@ int GameUI::text_width(FontRole font, std::string_view text) const {
 
 SDL_Renderer* GameUI::renderer() const { return media_ ? media_->renderer.get() : nullptr; }
 
+SDL_Window* GameUI::window() const { return media_ ? media_->window.get() : nullptr; }
+
 TravelVideo* GameUI::travel_video() const { return media_ ? &media_->travel_video : nullptr; }
 
 int GameUI::draw_text(std::string_view text, FontRole font, Rgba colour, int x, int y,

@@ -73,6 +73,8 @@ class GameUI {
 
   // The renderer for the primitives; null after quit().
   SDL_Renderer* renderer() const;
+  // The window (for its caption and flags); null after quit().
+  SDL_Window* window() const;
 
   // The travel view's video state (trail stretch, playback, open video, map picture),
   // probed when the window opens and kept for the whole run; null after quit().

@@ -37,14 +37,15 @@ TextRenderer::RenderedLine TextRenderer::render(const Font& font, const LineLayo
   RenderedLine line;
   line.width = layout.width;
   for (const PlacedRun& placed : layout.runs) {
-    const int top = font.run_top_offset(placed.run.face);
-    if (!wanted(Rect{placed.x, top, placed.width, font.line_height()})) continue;
-    const SdlPtr<SDL_Surface> surface = font.render_run(placed.run, colour);
-    if (!surface) continue;
-    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    // The line's own band decides visibility; a run's image may reach a little beyond.
+    if (!wanted(Rect{placed.x, 0, placed.width, font.line_height()})) continue;
+    const RenderedRun rendered = font.render_run(placed.run, colour);
+    if (!rendered.surface) continue;
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, rendered.surface.get()));
     if (!texture) continue;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    line.pieces.push_back(Piece{std::move(texture), Rect{placed.x, top, surface->w, surface->h}});
+    line.pieces.push_back(
+        Piece{std::move(texture), Rect{placed.x, rendered.top, rendered.surface->w, rendered.surface->h}});
   }
   return line;
 }
