@@ -1,0 +1,167 @@
+#include "game/ui/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "support/ui_fixture.hpp"
+
+namespace wayfarrow::ui {
+namespace {
+
+using runner::Key;
+
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+
+void push_key_down(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.repeat = repeat;
+  event.key.keysym.sym = code;
+  event.key.keysym.mod = modifiers;
+  push(event);
+}
+
+void push_key_up(SDL_Keycode code) {
+  SDL_Event event{};
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  event.key.keysym.sym = code;
+  push(event);
+}
+
+void push_wheel(int y, SDL_MouseWheelDirection direction = SDL_MOUSEWHEEL_NORMAL) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = y;
+  event.wheel.direction = static_cast<Uint32>(direction);
+  push(event);
+}
+
+void push_quit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  push(event);
+}
+
+void push_mouse_motion() {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = 10;
+  event.motion.y = 10;
+  push(event);
+}
+
+void push_mouse_button() {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_LEFT;
+  push(event);
+}
+
+class InputTest : public testing::UiTest {};
+
+TEST_F(InputTest, NothingPendingMeansNothingHappened) {
+  const InputPoll poll = ui().handle_events();
+  EXPECT_FALSE(poll.key.has_value());
+  EXPECT_EQ(poll.wheel_y, 0);
+  EXPECT_FALSE(poll.close_requested);
+}
+
+TEST_F(InputTest, OnlyTheFirstKeyOfAFrameArrivesAndTheSecondIsLost) {
+  push_key_down(SDLK_SPACE);
+  push_key_down(SDLK_i);
+  EXPECT_EQ(ui().handle_events().key, Key::SPACE);
+  EXPECT_FALSE(ui().handle_events().key.has_value());
+}
+
+TEST_F(InputTest, AWheelMovementTakesTheFrameAndTheKeyAfterItIsLost) {
+  push_wheel(1);
+  push_key_down(SDLK_SPACE);
+  const InputPoll poll = ui().handle_events();
+  EXPECT_EQ(poll.wheel_y, 1);
+  EXPECT_FALSE(poll.key.has_value());
+  EXPECT_FALSE(ui().handle_events().key.has_value());
+}
+
+TEST_F(InputTest, ThreeWheelMovementsInOneFrameCountOnce) {
+  push_wheel(1);
+  push_wheel(1);
+  push_wheel(1);
+  EXPECT_EQ(ui().handle_events().wheel_y, 1);
+  EXPECT_EQ(ui().handle_events().wheel_y, 0);
+}
+
+TEST_F(InputTest, WheelAmountIsPositiveAwayFromTheUserWhateverTheScrollSetting) {
+  push_wheel(3);
+  EXPECT_EQ(ui().handle_events().wheel_y, 3);
+  push_wheel(-2);
+  EXPECT_EQ(ui().handle_events().wheel_y, -2);
+  push_wheel(3, SDL_MOUSEWHEEL_FLIPPED);  // "natural" scrolling reports the other sign
+  EXPECT_EQ(ui().handle_events().wheel_y, -3);
+}
+
+TEST_F(InputTest, CloseRequestIsReportedButLostAfterAKey) {
+  push_quit();
+  push_key_down(SDLK_q);
+  InputPoll poll = ui().handle_events();
+  EXPECT_TRUE(poll.close_requested);
+  EXPECT_FALSE(poll.key.has_value());
+
+  push_key_down(SDLK_SPACE);
+  push_quit();
+  poll = ui().handle_events();
+  EXPECT_EQ(poll.key, Key::SPACE);
+  EXPECT_FALSE(poll.close_requested);
+  EXPECT_FALSE(ui().handle_events().close_requested);  // the window stays open
+}
+
+TEST_F(InputTest, MotionButtonsReleasesAndRepeatsNeverDecide) {
+  push_mouse_motion();
+  push_mouse_button();
+  push_key_up(SDLK_SPACE);
+  push_key_down(SDLK_SPACE, KMOD_NONE, 1);  // a held key repeating
+  push_key_down(SDLK_ESCAPE);
+  EXPECT_EQ(ui().handle_events().key, Key::ESCAPE);
+}
+
+TEST_F(InputTest, AKeyWithCodeZeroTakesTheFrameButGivesNoKey) {
+  push_key_down(SDLK_UNKNOWN);
+  push_key_down(SDLK_SPACE);
+  const InputPoll poll = ui().handle_events();
+  EXPECT_FALSE(poll.key.has_value());
+  EXPECT_FALSE(ui().handle_events().key.has_value());
+}
+
+TEST_F(InputTest, ModifiersAreNotExamined) {
+  push_key_down(SDLK_i, KMOD_LSHIFT);
+  EXPECT_EQ(ui().handle_events().key, Key::I);
+  push_key_down(SDLK_q, KMOD_CTRL);
+  EXPECT_EQ(ui().handle_events().key, Key::Q);
+}
+
+TEST(KeyFromSdl, MapsTheGamesKeysAndNothingElse) {
+  struct Case {
+    SDL_Keycode code;
+    Key key;
+  };
+  const Case cases[] = {
+      {SDLK_SPACE, Key::SPACE},   {SDLK_RETURN, Key::RETURN}, {SDLK_ESCAPE, Key::ESCAPE},
+      {SDLK_UP, Key::UP},         {SDLK_DOWN, Key::DOWN},     {SDLK_i, Key::I},
+      {SDLK_q, Key::Q},           {SDLK_r, Key::R},           {SDLK_0, Key::DIGIT_0},
+      {SDLK_1, Key::DIGIT_1},     {SDLK_5, Key::DIGIT_5},     {SDLK_9, Key::DIGIT_9},
+      {SDLK_KP_1, Key::OTHER},    {SDLK_KP_ENTER, Key::OTHER}, {SDLK_RETURN2, Key::OTHER},
+      {SDLK_a, Key::OTHER},       {SDLK_LEFT, Key::OTHER},    {SDLK_LSHIFT, Key::OTHER},
+      {SDLK_UNKNOWN, Key::NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.code));
+    EXPECT_EQ(key_from_sdl(c.code), c.key);
+  }
+}
+
+}  // namespace
+}  // namespace wayfarrow::ui
