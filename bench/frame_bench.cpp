@@ -1,0 +1,69 @@
+// Times every screen of the game as the main loop draws it: one full frame drawn and
+// presented, without the 60-per-second wait, at 1600 x 1000 in a hidden window. Prints
+// the median and the 99th percentile in milliseconds per screen, then the process's
+// resident memory. The goal is a 99th percentile of at most 4 ms for every screen.
+//
+// Usage: frame_bench [frames per screen, default 600]. Run it from the directory that
+// holds assets/ (the build's bin/) so the travel screen decodes its video.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/ui/game_ui.hpp"
+#include "screen_scenes.hpp"
+
+namespace {
+
+double percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+  return samples[std::min(index, samples.size() - 1)];
+}
+
+std::string resident_memory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      const auto start = line.find_first_not_of(" \t", 6);
+      return start == std::string::npos ? line : line.substr(start);
+    }
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+  constexpr int WARM_UP_FRAMES = 30;
+  // A hidden window with SDL's dummy drivers, unless the caller decided otherwise.
+  setenv("UI_HEADLESS", "1", 0);
+
+  wayfarrow::ui::GameUI ui;
+  const auto scenes = wayfarrow::bench::screen_scenes();
+  std::printf("%-12s %10s %10s %10s   (%d frames each, %dx%d)\n", "screen", "median ms", "p99 ms", "max ms",
+              frames, ui.width(), ui.height());
+  for (const auto& scene : scenes) {
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(frames));
+    for (int frame = -WARM_UP_FRAMES; frame < frames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      scene.draw(ui, std::max(frame, 0));
+      SDL_RenderPresent(ui.renderer());
+      const auto end = std::chrono::steady_clock::now();
+      if (frame >= 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::printf("%-12s %10.3f %10.3f %10.3f\n", scene.name.c_str(), percentile(times, 0.5), percentile(times, 0.99),
+                *std::max_element(times.begin(), times.end()));
+  }
+  std::printf("resident memory: %s\n", resident_memory().c_str());
+  ui.quit();
+  return 0;
+}

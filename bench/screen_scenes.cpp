@@ -1,0 +1,162 @@
+#include "screen_scenes.hpp"
+
+#include "game/events/fallback_deck.hpp"
+#include "game/state/item_catalog.hpp"
+#include "game/ui/layout/event_log.hpp"
+#include "game/ui/screens/event_screen.hpp"
+#include "game/ui/screens/game_over_screen.hpp"
+#include "game/ui/screens/inventory_screen.hpp"
+#include "game/ui/screens/loading_screen.hpp"
+#include "game/ui/screens/resolution_screen.hpp"
+#include "game/ui/screens/travel_screen.hpp"
+
+namespace wayfarrow::bench {
+
+namespace {
+
+using ui::LogCategory;
+using ui::ResourceDelta;
+
+// Three weeks on the trail, somewhere along the Kansas River.
+state::GameState journey_state() {
+  state::GameState s;
+  s.day = 23;
+  s.miles_traveled = 341;
+  s.food = 184;
+  s.water = 17;
+  s.ammo = 38;
+  s.money = 145;
+  s.wagon_health = 64;
+  s.party[1].health = 47;
+  s.party[3].health = 18;
+  s.add_item("itm_rope", 1);
+  return s;
+}
+
+// A log as the controller writes it: opening lines, then day after day of travel with
+// warnings and events, past the 50-entry limit.
+ui::EventLog full_log() {
+  ui::EventLog log;
+  log.add_to_log("The wagons are packed. Your family stands at the edge of Independence, Missouri, gazing westward.",
+                 LogCategory::SUCCESS);
+  log.add_to_log("4 souls brave enough to chase the promise of Oregon. The trail awaits.");
+  log.add_to_log("'It's 2,000 miles to Oregon City,' the guide warns. 'May fortune favor you.'");
+  int miles = 0;
+  for (int day = 2; day <= 23; ++day) {
+    const int today = 12 + day % 7;
+    miles += today;
+    log.add_to_log("Day " + std::to_string(day) + ": Another " + std::to_string(today) + " miles closer to Oregon.",
+                   LogCategory::INFO,
+                   {ResourceDelta{"food", -8}, ResourceDelta{"water", -4}, ResourceDelta{"ammo", 0},
+                    ResourceDelta{"money", 0}},
+                   true);
+    if (day >= 18) log.add_to_log("Water running low (" + std::to_string(40 - day) + " gallons). Must find a creek.",
+                                  LogCategory::WARNING);
+    if (day == 21) log.add_to_log("Tom looks pale and weak. Health declining.", LogCategory::WARNING);
+    if (day % 6 == 0) {
+      log.add_to_log("Event: Traveling Trader");
+      log.add_to_log("You chose: Buy food (25 coins)");
+      log.add_to_log("You purchase food supplies from the trader at a premium price.", LogCategory::SUCCESS,
+                     {ResourceDelta{"food", 40}, ResourceDelta{"water", 0}, ResourceDelta{"ammo", 0},
+                      ResourceDelta{"money", -25}});
+    }
+    if (day == 22) {
+      log.add_to_log("The rainwater collected debris and someone gets sick from drinking it.", LogCategory::DANGER,
+                     {ResourceDelta{"food", -4}});
+    }
+  }
+  return log;
+}
+
+const events::EventDraft& deck_event(const events::FallbackDeck& deck, std::string_view id) {
+  for (const events::EventDraft& event : deck.events()) {
+    if (event.event_id == id) return event;
+  }
+  return deck.events().front();
+}
+
+// Five choices, two of them locked.
+events::EventDraft five_choice_event() {
+  events::EventDraft event;
+  event.event_id = "sample_ferry";
+  event.title = "The Ferry at Red Bank";
+  event.narrative =
+      "A flat-bottomed ferry waits where the river widens. The ferryman leans on his pole and names his "
+      "price, while a family ahead of you argues about fording upstream where the water looks shallow but "
+      "the current runs fast over hidden stones.";
+  event.choices = {
+      {"pay", "Pay the ferryman (40 coins)", {events::Prerequisite{"min_resource", "money", events::Number(40)}}},
+      {"ford", "Ford upstream with the family ahead", {}},
+      {"rope", "Rope the wagon across yourselves", {events::Prerequisite{"has_item", "itm_rope", events::Number(2)}}},
+      {"wait", "Wait a day for the river to fall", {}},
+      {"guide", "Ask a guide to find a safer crossing", {events::Prerequisite{"skill_check", "guide", events::Number(3)}}},
+  };
+  return event;
+}
+
+}  // namespace
+
+std::vector<ScreenScene> screen_scenes() {
+  const auto state = std::make_shared<state::GameState>(journey_state());
+  const auto log = std::make_shared<ui::EventLog>(full_log());
+  const auto deck = std::make_shared<events::FallbackDeck>();
+  const auto catalog = std::make_shared<state::ItemCatalog>();
+
+  std::vector<ScreenScene> scenes;
+  scenes.push_back({"travel", [state, log](ui::GameUI& ui, int) {
+                      ui::render_travel_screen(ui, *state, *log, true);
+                    }});
+
+  const auto add_event = [&](std::string name, events::EventDraft event, int selected) {
+    const auto shared_event = std::make_shared<events::EventDraft>(std::move(event));
+    scenes.push_back({std::move(name), [state, shared_event, selected](ui::GameUI& ui, int) {
+                        ui::render_event_screen(ui, *shared_event, *state, selected);
+                      }});
+  };
+  add_event("event_2", deck_event(*deck, "fallback_hunting"), 0);
+  add_event("event_3", deck_event(*deck, "fallback_river_crossing"), 1);
+  add_event("event_5", five_choice_event(), 1);
+  auto poor = std::make_shared<state::GameState>(*state);
+  poor->money = 22;
+  const auto fort = std::make_shared<events::EventDraft>(deck_event(*deck, "fallback_fort"));
+  scenes.push_back({"event_7", [poor, fort](ui::GameUI& ui, int) { ui::render_event_screen(ui, *fort, *poor, 3); }});
+
+  scenes.push_back({"loading", [](ui::GameUI& ui, int frame) {
+                      // Frame 0 is the moment 1.26 s into the wait; later frames move on.
+                      ui::render_loading_screen(ui, 1.26 + frame / 60.0);
+                    }});
+  scenes.push_back({"outcome", [](ui::GameUI& ui, int) {
+                      ui::render_resolution_screen(
+                          ui,
+                          "Your hunters bring down a buck! Fresh meat for the party. The smoke of the cook fire "
+                          "drifts over the camp as the sun sets behind the bluffs, and for one evening nobody "
+                          "speaks of the miles still ahead.");
+                    }});
+
+  auto won = std::make_shared<state::GameState>(*state);
+  won->victory = true;
+  won->is_game_over = true;
+  won->day = 131;
+  won->miles_traveled = 2004;
+  scenes.push_back({"victory", [won](ui::GameUI& ui, int) { ui::render_game_over_screen(ui, *won); }});
+  auto lost = std::make_shared<state::GameState>(*state);
+  lost->is_game_over = true;
+  lost->food = 0;
+  lost->day = 78;
+  lost->miles_traveled = 1123;
+  lost->party[0].health = 0;
+  lost->party[1].health = 0;
+  lost->party[3].health = 0;
+  scenes.push_back({"defeat", [lost](ui::GameUI& ui, int) { ui::render_game_over_screen(ui, *lost); }});
+
+  auto stocked = std::make_shared<state::GameState>(*state);
+  stocked->add_item("itm_medicine", 3);
+  stocked->add_item("itm_tools", 1);
+  stocked->add_item("itm_wheel", 1);
+  scenes.push_back({"inventory", [stocked, catalog](ui::GameUI& ui, int) {
+                      ui::render_inventory_screen(ui, *stocked, *catalog);
+                    }});
+  return scenes;
+}
+
+}  // namespace wayfarrow::bench

@@ -1,0 +1,25 @@
+#pragma once
+// Sample scenes for every screen of the game, built from realistic journeys: the
+// travel screen with a full event log, the event screen with 2, 3, 5 and 7 choices,
+// the loading, outcome, victory, defeat and inventory screens. The frame benchmark
+// times them and the screenshot tool saves one picture of each.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/game_ui.hpp"
+
+namespace wayfarrow::bench {
+
+struct ScreenScene {
+  std::string name;  // also the screenshot's file name, without ".png"
+  // Draws frame number `frame` of the scene (animated scenes move with it).
+  std::function<void(ui::GameUI& ui, int frame)> draw;
+};
+
+// Every scene, in the order above. The scenes share the data they draw.
+std::vector<ScreenScene> screen_scenes();
+
+}  // namespace wayfarrow::bench

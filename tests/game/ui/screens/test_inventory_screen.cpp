@@ -1,0 +1,76 @@
+#include "game/ui/screens/inventory_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen_checks.hpp"
+
+namespace wayfarrow::ui {
+namespace {
+
+using screen_checks::all_colour;
+using screen_checks::count_colour;
+
+class InventoryScreenTest : public screen_checks::ScreenTest {
+ protected:
+  FrameImage draw(const state::GameState& s) {
+    render_inventory_screen(ui(), s, catalog_);
+    return frame();
+  }
+  state::ItemCatalog catalog_;
+};
+
+state::GameState with_items(int count) {
+  state::GameState s;
+  s.inventory.clear();
+  for (int i = 0; i < count; ++i) {
+    s.inventory.emplace_back("itm_" + std::string(i < 10 ? "0" : "") + std::to_string(i), 1);
+  }
+  return s;
+}
+
+TEST_F(InventoryScreenTest, PanelsIconsAndResourceLines) {
+  const FrameImage f = draw(state::GameState{});
+  EXPECT_EQ(f.at(5, 5), DARK_BROWN);
+  EXPECT_TRUE(all_colour(f, Rect{550, 20, 500, 6}, GOLD));
+  EXPECT_GT(count_colour(f, Rect{560, 40, 480, 40}, DARK_BROWN), 200) << "title";
+  EXPECT_TRUE(all_colour(f, Rect{40, 120, 1520, 6}, DARK_BROWN));
+  EXPECT_TRUE(all_colour(f, Rect{40, 320, 1520, 6}, DARK_BROWN));
+  EXPECT_EQ(f.at(1500, 290), TAN);
+  EXPECT_EQ(f.at(1500, 700), TAN);
+  // Icons of size 32: the water drop, the ammo's gold cartridge, the wagon's bed.
+  EXPECT_EQ(f.at(450 + 16, 190 + 20), RIVER_BLUE);
+  EXPECT_EQ(f.at(830 + 16, 190 + 5), GOLD);
+  EXPECT_EQ(f.at(70 + 16, 245 + 20), DARK_BROWN);
+  // Texts: resources in dark brown, money in orange without a coin.
+  EXPECT_GT(count_colour(f, Rect{115, 195, 300, 26}, DARK_BROWN), 100);
+  EXPECT_GT(count_colour(f, Rect{450, 250, 300, 26}, ORANGE), 100);
+  EXPECT_EQ(count_colour(f, Rect{400, 245, 50, 40}, GOLD), 0);
+  EXPECT_GT(count_colour(f, Rect{600, 738, 400, 26}, OFF_WHITE), 100) << "escape hint";
+}
+
+TEST_F(InventoryScreenTest, ItemsThreeToARow) {
+  const FrameImage f = draw(state::GameState{});  // four items: three, then one
+  for (const Point p : {Point{70, 390}, Point{420, 390}, Point{770, 390}, Point{70, 430}}) {
+    SCOPED_TRACE(p.x * 10000 + p.y);
+    EXPECT_GT(count_colour(f, Rect{p.x, p.y, 200, 26}, DARK_BROWN), 50);
+  }
+  EXPECT_EQ(count_colour(f, Rect{420, 430, 600, 26}, DARK_BROWN), 0);
+}
+
+TEST_F(InventoryScreenTest, EmptyInventorySaysSoInGrey) {
+  const FrameImage f = draw(with_items(0));
+  EXPECT_GT(count_colour(f, Rect{70, 390, 300, 26}, GRAY), 100);
+  EXPECT_EQ(count_colour(f, Rect{70, 380, 1400, 300}, DARK_BROWN), 0);
+}
+
+TEST_F(InventoryScreenTest, TwentyFourItemsAtMost) {
+  const FrameImage full = draw(with_items(24));
+  // The 24th item, last row, third column.
+  EXPECT_GT(count_colour(full, Rect{770, 670, 200, 26}, DARK_BROWN), 50);
+  // A 25th item (sorting last) changes nothing on the screen.
+  const FrameImage over = draw(with_items(25));
+  EXPECT_EQ(over.pixels, full.pixels);
+}
+
+}  // namespace
+}  // namespace wayfarrow::ui

@@ -1,0 +1,98 @@
+#include "game/ui/screens/loading_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen_checks.hpp"
+
+namespace wayfarrow::ui {
+namespace {
+
+using screen_checks::all_colour;
+using screen_checks::count_colour;
+
+class LoadingScreenTest : public screen_checks::ScreenTest {
+ protected:
+  FrameImage draw(double t) {
+    render_loading_screen(ui(), t);
+    return frame();
+  }
+};
+
+TEST_F(LoadingScreenTest, BackgroundBannerAndHints) {
+  const FrameImage f = draw(0.0);
+  EXPECT_EQ(f.at(5, 5), DARK_BLUE);
+  EXPECT_EQ(f.at(5, 499), DARK_BLUE);
+  EXPECT_TRUE(all_colour(f, Rect{0, 500, 700, 2}, ORANGE));
+  EXPECT_EQ(f.at(1595, 995), ORANGE);
+  EXPECT_TRUE(all_colour(f, Rect{450, 150, 700, 6}, BRIGHT_YELLOW)) << "banner border";
+  EXPECT_EQ(f.at(1140, 260), DARK_BROWN);
+  EXPECT_GT(count_colour(f, Rect{460, 160, 680, 40}, BRIGHT_YELLOW), 200) << "title";
+  // The dice comes from the symbol face, left of "Generating".
+  EXPECT_GT(count_colour(f, Rect{560, 160, 110, 40}, BRIGHT_YELLOW), 20);
+  EXPECT_GT(count_colour(f, Rect{600, 222, 400, 28}, OFF_WHITE), 100) << "working line";
+  EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LIGHT_GRAY), 30) << "seconds";
+  EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LIGHT_GRAY), 100) << "escape hint";
+}
+
+TEST_F(LoadingScreenTest, WagonsCrossAtAHundredPixelsASecond) {
+  // The bed of a 48-pixel wagon icon is dark brown at (x + 24, 380).
+  auto wagon_at = [](const FrameImage& f, int x) { return f.at(x + 24, 380) == DARK_BROWN; };
+  struct Case {
+    double t;
+    std::vector<int> drawn;
+  };
+  const Case cases[] = {
+      {0.0, {}},
+      {1.26, {26}},
+      {2.0, {100}},
+      {4.0, {300, 150, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    const FrameImage f = draw(c.t);
+    int bed_pixels = count_colour(f, Rect{0, 374, 1600, 20}, DARK_BROWN);
+    EXPECT_EQ(bed_pixels > 0, !c.drawn.empty());
+    for (const int x : c.drawn) EXPECT_TRUE(wagon_at(f, x)) << x;
+  }
+  // Only the lead wagon at 1.26 s: the ones at -124 and -274 are not drawn.
+  const FrameImage f = draw(1.26);
+  EXPECT_EQ(count_colour(f, Rect{0, 374, 26, 20}, DARK_BROWN), 0);
+  EXPECT_EQ(count_colour(f, Rect{75, 374, 1525, 20}, DARK_BROWN), 0);
+}
+
+TEST_F(LoadingScreenTest, WheelSpokesTurnHalfATurnASecond) {
+  const Point hub{800, 550};
+  struct Case {
+    double t;
+    std::vector<Point> spoke_ends;
+  };
+  const Case cases[] = {
+      {0.0, {{50, 0}, {35, 35}, {0, 50}, {-35, 35}, {-50, 0}, {-35, -35}, {0, -50}, {35, -35}}},
+      // 226.8 degrees.
+      {1.26, {{-34, -36}, {1, -49}, {36, -34}, {49, 1}, {34, 36}, {-1, 49}, {-36, 34}, {-49, -1}}},
+      {2.0, {{50, 0}, {35, 35}, {0, 50}, {-35, 35}, {-50, 0}, {-35, -35}, {0, -50}, {35, -35}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    const FrameImage f = draw(c.t);
+    for (const Point end : c.spoke_ends) {
+      SCOPED_TRACE(::testing::PrintToString(end.x) + "," + ::testing::PrintToString(end.y));
+      // A spoke runs from the hub to its end, both included.
+      EXPECT_EQ(f.at(hub.x + end.x, hub.y + end.y), TAN);
+      EXPECT_EQ(f.at(hub.x + end.x * 3 / 5, hub.y + end.y * 3 / 5), TAN);
+    }
+    // The hub: gold inside dark brown.
+    EXPECT_EQ(f.at(hub.x, hub.y), GOLD);
+    EXPECT_EQ(f.at(hub.x + 10, hub.y), DARK_BROWN);
+  }
+  // Between the spokes the ring shows, and the inside of the wheel is the background.
+  const FrameImage start = draw(0.0);
+  EXPECT_EQ(start.at(hub.x + 46, hub.y + 19), DARK_BROWN);
+  EXPECT_EQ(start.at(hub.x + 30, hub.y + 12), ORANGE);
+  // At 1.26 s no spoke ends on the ring's rightmost pixel, so the ring shows there.
+  EXPECT_EQ(start.at(hub.x + 50, hub.y), TAN);
+  EXPECT_EQ(draw(1.26).at(hub.x + 50, hub.y), DARK_BROWN);
+}
+
+}  // namespace
+}  // namespace wayfarrow::ui

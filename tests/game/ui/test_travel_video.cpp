@@ -1,0 +1,204 @@
+#include "game/ui/travel_video.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game/ui/game_ui.hpp"
+#include "game/ui/primitives.hpp"
+#include "support/console_capture.hpp"
+#include "video_files.hpp"
+
+namespace wayfarrow::ui {
+namespace {
+
+using video_files::near;
+using video_files::TemporaryWorkingDirectory;
+
+const std::string EASTERN = "assets/wayfarrow loop - travel - eastern plains.mp4";
+const std::string KANSAS = "assets/wayfarrow loop - travel - kansas crossings.mp4";
+const std::string WESTERN = "assets/wayfarrow loop - travel - western plains.mp4";
+
+const Rgba RED_FRAME{220, 30, 30};
+const Rgba GREEN_FRAME{30, 200, 40};
+const Rgba BLUE_FRAME{30, 40, 210};
+
+state::GameState at(std::int64_t day, std::int64_t miles) {
+  state::GameState s;
+  s.day = day;
+  s.miles_traveled = miles;
+  return s;
+}
+
+// A window for the renderer, and the video state under test made in a fresh working
+// directory that the test fills with assets first.
+class TravelVideoTest : public ::testing::Test {
+ protected:
+  void make_video(bool use_decoder = VideoSource::supported()) { video_.emplace(ui_.renderer(), use_decoder); }
+  TravelVideo& video() { return *video_; }
+
+  // The colour in the middle of the frame the video gives now, or nothing.
+  std::optional<Rgba> next_frame_colour() {
+    const Picture* picture = video_->get_video_frame();
+    if (picture == nullptr) return std::nullopt;
+    fill(ui_.renderer(), BLACK);
+    draw_picture(ui_.renderer(), *picture, Point{0, 0});
+    return ui_.read_pixel(32, 24);
+  }
+
+  GameUI ui_;
+  TemporaryWorkingDirectory directory_;
+  wayfarrow::testing::ConsoleCapture console_;
+  std::optional<TravelVideo> video_;  // declared last: goes before the renderer
+};
+
+TEST_F(TravelVideoTest, ProbeWithTheDecoder) {
+  if (!VideoSource::supported()) GTEST_SKIP() << "built without the video decoder";
+  make_video();
+  EXPECT_TRUE(video().has_video());
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support enabled (OpenCV available)"}));
+  EXPECT_EQ(video().map_image(), nullptr) << "the map is loaded only without a decoder";
+  EXPECT_EQ(video().current_segment(), "eastern_plains");
+  EXPECT_FALSE(video().video_playing());
+  EXPECT_FALSE(video().has_open_video());
+}
+
+TEST_F(TravelVideoTest, ProbeWithoutTheDecoderLoadsTheMap) {
+  video_files::write_png("assets/oregon_trail_map.png", {RED, BLUE, GREEN});
+  make_video(false);
+  EXPECT_FALSE(video().has_video());
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support disabled (OpenCV not available)",
+                                                         "[UI] Loaded fallback map image"}));
+  ASSERT_NE(video().map_image(), nullptr);
+  EXPECT_EQ(video().map_image()->size(), (Size{3, 1}));
+}
+
+TEST_F(TravelVideoTest, ProbeWithoutTheDecoderOrTheMap) {
+  make_video(false);
+  const auto lines = console_.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "[UI] Video support disabled (OpenCV not available)");
+  EXPECT_TRUE(lines[1].starts_with("[UI] Failed to load fallback map: ")) << lines[1];
+  EXPECT_GT(lines[1].size(), std::string("[UI] Failed to load fallback map: ").size()) << "the error's message";
+  EXPECT_EQ(video().map_image(), nullptr);
+  // Without a decoder nothing is ever opened or printed.
+  console_.clear();
+  video().update_travel_video(at(3, 300));
+  EXPECT_EQ(video().get_video_frame(), nullptr);
+  EXPECT_TRUE(console_.lines().empty());
+}
+
+#if WAYFARROW_HAVE_OPENCV
+
+TEST_F(TravelVideoTest, StandsStillOnTheFirstFrameThenPlaysAndLoops) {
+  video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME, BLUE_FRAME});
+  make_video();
+  console_.clear();
+
+  video().update_travel_video(at(1, 0));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: eastern_plains"}));
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto colour = next_frame_colour();
+    ASSERT_TRUE(colour);
+    EXPECT_TRUE(near(*colour, RED_FRAME)) << ::testing::PrintToString(*colour);
+    video().update_travel_video(at(1, 0));
+  }
+  EXPECT_FALSE(video().video_playing());
+
+  // From day 2 on it plays, starting with the frame it stood still on, and loops.
+  video().update_travel_video(at(2, 14));
+  EXPECT_TRUE(video().video_playing());
+  const Rgba expected[] = {RED_FRAME, GREEN_FRAME, BLUE_FRAME, RED_FRAME, GREEN_FRAME, BLUE_FRAME, RED_FRAME};
+  for (std::size_t frame = 0; frame < std::size(expected); ++frame) {
+    SCOPED_TRACE(frame);
+    const auto colour = next_frame_colour();
+    ASSERT_TRUE(colour);
+    EXPECT_TRUE(near(*colour, expected[frame])) << ::testing::PrintToString(*colour);
+  }
+  EXPECT_EQ(console_.lines().size(), 1u) << "the open video is not opened again";
+}
+
+TEST_F(TravelVideoTest, PlayingNeverStopsAgainEvenOnDayOne) {
+  video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME});
+  video_files::write_video(KANSAS, {BLUE_FRAME});
+  make_video();
+  video().start_playing();  // an event screen was shown
+  video().update_travel_video(at(1, 300));
+  EXPECT_EQ(video().current_segment(), "kansas_crossings");
+  // A restart: day 1, mile 0. The video keeps playing and goes back to the first stretch.
+  console_.clear();
+  video().update_travel_video(at(1, 0));
+  EXPECT_TRUE(video().video_playing());
+  EXPECT_EQ(video().current_segment(), "eastern_plains");
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: eastern_plains"}));
+  EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), RED_FRAME));
+  EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), GREEN_FRAME));
+}
+
+TEST_F(TravelVideoTest, MissingFileIsReportedAtEveryFrame) {
+  make_video();
+  console_.clear();
+  for (int frame = 0; frame < 3; ++frame) {
+    video().update_travel_video(at(1, 0));
+    EXPECT_EQ(video().get_video_frame(), nullptr);
+  }
+  const std::string line = "[UI] Video not found: " + EASTERN;
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{line, line, line}));
+  EXPECT_FALSE(video().has_open_video());
+}
+
+TEST_F(TravelVideoTest, CrossingIntoTheNextStretchOpensItsVideo) {
+  video_files::write_video(KANSAS, {RED_FRAME});
+  video_files::write_video(WESTERN, {BLUE_FRAME, GREEN_FRAME});
+  make_video();
+  video().update_travel_video(at(30, 449));
+  EXPECT_EQ(video().current_segment(), "kansas_crossings");
+  EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), RED_FRAME));
+
+  console_.clear();
+  video().update_travel_video(at(31, 463));
+  EXPECT_EQ(video().current_segment(), "western_plains");
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: western_plains"}));
+  EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), BLUE_FRAME));
+  EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), GREEN_FRAME));
+}
+
+TEST_F(TravelVideoTest, MissingNextVideoKeepsThePreviousOneShowing) {
+  video_files::write_video(KANSAS, {RED_FRAME});
+  make_video();
+  video().update_travel_video(at(30, 449));
+  console_.clear();
+  video().update_travel_video(at(31, 463));
+  video().update_travel_video(at(32, 478));
+  EXPECT_EQ(video().current_segment(), "western_plains");
+  // Reported once, at the change: a video is still open, so nothing is retried.
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video not found: " + WESTERN}));
+  EXPECT_TRUE(video().has_open_video());
+  EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), RED_FRAME));
+}
+
+TEST_F(TravelVideoTest, UndecodableFileOpensButGivesNoFrames) {
+  video_files::write_garbage(EASTERN);
+  make_video();
+  console_.clear();
+  video().update_travel_video(at(1, 0));
+  video().update_travel_video(at(2, 15));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: eastern_plains"}));
+  EXPECT_TRUE(video().has_open_video());
+  EXPECT_EQ(video().get_video_frame(), nullptr);
+  EXPECT_EQ(video().get_video_frame(), nullptr);
+}
+
+TEST_F(TravelVideoTest, ExplicitLoadOfAKeyWithoutAFile) {
+  make_video();
+  console_.clear();
+  video().load_video("oregon_country");
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{"[UI] Video not found: assets/wayfarrow loop - travel - oregon.mp4"}));
+}
+
+#endif
+
+}  // namespace
+}  // namespace wayfarrow::ui

@@ -1,0 +1,88 @@
+#pragma once
+// Test files for the travel view: a fresh temporary working directory (the game looks
+// for assets/ there), small MP4 videos of solid colours written with OpenCV, a PNG
+// picture written with SDL_image, and a colour comparison that allows for the video
+// codec's small losses.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#if WAYFARROW_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+#endif
+
+#include "game/ui/palette.hpp"
+#include "game/ui/sdl/sdl_ptr.hpp"
+
+namespace wayfarrow::ui::video_files {
+
+// Makes a fresh empty directory the working directory for its lifetime, then goes back
+// and removes it.
+class TemporaryWorkingDirectory {
+ public:
+  TemporaryWorkingDirectory() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wayfarrow-screens-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    directory_ = pattern;
+    std::filesystem::current_path(directory_);
+    std::filesystem::create_directory("assets");
+  }
+  ~TemporaryWorkingDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  TemporaryWorkingDirectory(const TemporaryWorkingDirectory&) = delete;
+  TemporaryWorkingDirectory& operator=(const TemporaryWorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path directory_;
+};
+
+// True when the colours differ by at most `tolerance` in every channel.
+inline bool near(Rgba a, Rgba b, int tolerance = 24) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+#if WAYFARROW_HAVE_OPENCV
+// Writes an MP4 with one 64 x 48 frame of each colour, in order.
+inline void write_video(const std::filesystem::path& file, const std::vector<Rgba>& colours) {
+  cv::VideoWriter writer(file.string(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 30.0,
+                         cv::Size(64, 48));
+  ASSERT_TRUE(writer.isOpened()) << file;
+  for (const Rgba colour : colours) {
+    writer.write(cv::Mat(48, 64, CV_8UC3, cv::Scalar(colour.b, colour.g, colour.r)));
+  }
+}
+#endif
+
+// Writes a PNG `colours.size()` pixels wide and 1 high, one pixel of each colour.
+inline void write_png(const std::filesystem::path& file, const std::vector<Rgba>& colours) {
+  SdlPtr<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(colours.size()), 1, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_NE(surface, nullptr);
+  auto* pixels = static_cast<Rgba*>(surface->pixels);
+  for (std::size_t i = 0; i < colours.size(); ++i) pixels[i] = colours[i];
+  ASSERT_EQ(IMG_SavePNG(surface.get(), file.string().c_str()), 0) << IMG_GetError();
+}
+
+// Writes bytes that no decoder reads as a video.
+inline void write_garbage(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << "this is not a video, only some text in a file named like one";
+}
+
+}  // namespace wayfarrow::ui::video_files
