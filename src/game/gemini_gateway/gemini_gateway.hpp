@@ -95,8 +95,8 @@ class GeminiGateway {
   std::optional<std::string> last_failure_reason() const;
   void set_last_failure_reason(std::optional<std::string> reason);
 
-  // Fixed at construction.
-  const std::optional<std::string>& api_key() const { return api_key_; }
+  // Fixed at construction. The key itself is kept private, so nothing can print it.
+  bool has_api_key() const { return api_key_.has_value(); }
   // Whether the client library can be used by this program (GEMINI_AVAILABLE).
   bool gemini_available() const { return gemini_available_; }
   bool enabled() const { return enabled_; }

@@ -92,14 +92,11 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   return bytes;
 }
 
-std::string transfer_error_text(CURLcode code, const char* detail) {
-  std::string text = curl_easy_strerror(code);
-  if (detail != nullptr && detail[0] != '\0') {
-    text += ": ";
-    text += detail;
-  }
-  return text;
-}
+// libcurl's own description of the failure ("Timeout was reached"). Its detailed message
+// is left out on purpose: it carries ports and elapsed milliseconds ("after 30429 ms"),
+// and the gateway takes any error text holding "429" for an exhausted quota, which
+// would switch Gemini off for the whole run after an ordinary time-out.
+std::string transfer_error_text(CURLcode code) { return curl_easy_strerror(code); }
 
 std::string too_large_text(std::size_t max_body_bytes) {
   return "Reply body larger than " + std::to_string(max_body_bytes) + " bytes";
@@ -117,7 +114,6 @@ HttpResult CurlTransport::post(const HttpRequest& request) {
   // Declared before the handles, so everything libcurl may still touch outlives them.
   Reception reception;
   reception.max_body_bytes = limits_.max_body_bytes;
-  char error_buffer[CURL_ERROR_SIZE] = {};
   HeaderListPtr headers;
   for (const auto& [name, value] : request.headers) {
     // "Name;" is libcurl's way to send a header with an empty value ("Name:" removes it).
@@ -132,7 +128,6 @@ HttpResult CurlTransport::post(const HttpRequest& request) {
   if (!easy || !multi) return {std::nullopt, "Could not start a network request"};
 
   CURL* handle = easy.get();
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_buffer);
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_POST, 1L);
@@ -172,7 +167,7 @@ HttpResult CurlTransport::post(const HttpRequest& request) {
   if (reception.too_large || outcome == CURLE_FILESIZE_EXCEEDED) {
     return {std::nullopt, too_large_text(limits_.max_body_bytes)};
   }
-  if (outcome != CURLE_OK) return {std::nullopt, transfer_error_text(outcome, error_buffer)};
+  if (outcome != CURLE_OK) return {std::nullopt, transfer_error_text(outcome)};
 
   long status_code = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status_code);

@@ -141,8 +141,8 @@ TEST(GeminiRestClient, TurnsErrorStatusesIntoTextsWithCodeStatusAndMessage) {
 TEST(GeminiRestClient, AClosedPortFailsWithCurlsDescription) {
   const GeminiReply reply = ask("http://127.0.0.1:" + std::to_string(wayfarrow::testing::closed_port()));
   EXPECT_FALSE(reply.ok);
-  EXPECT_NE(reply.error.find("Couldn't connect to server"), std::string::npos) << reply.error;
-  EXPECT_EQ(reply.error.find(KEY), std::string::npos);
+  // Only libcurl's description: no port that could hold the digits of a quota error.
+  EXPECT_EQ(reply.error, "Couldn't connect to server");
 }
 
 TEST(GeminiRestClient, GivesUpOnAServerThatNeverAnswers) {
@@ -150,7 +150,8 @@ TEST(GeminiRestClient, GivesUpOnAServerThatNeverAnswers) {
   const HttpLimits limits{std::chrono::milliseconds(1000), std::chrono::milliseconds(1000), 1024};
   const GeminiReply reply = ask(server.base_url(), "prompt", limits);
   EXPECT_FALSE(reply.ok);
-  EXPECT_NE(reply.error.find("Timeout was reached"), std::string::npos) << reply.error;
+  // Without the elapsed milliseconds, which could read "1429" and pass for a quota error.
+  EXPECT_EQ(reply.error, "Timeout was reached");
 }
 
 TEST(GeminiRestClient, RefusesAReplyBodyLargerThanTheLimit) {
