@@ -67,8 +67,8 @@ void paint_kansas_crossings(Canvas& canvas, const LoopClock& clock) {
   const WagonPose pose = wagon_pose(clock, kit::GROUND_PX_PER_LOOP);
   draw_wagon(canvas, kit::WAGON_X, WADING_GROUND, pose);
   // Water over the wheels and the oxen's legs, with a bow wave and a trailing wake.
-  const int left = kit::WAGON_X - 28;
-  const int right = kit::WAGON_X + 24;
+  const int left = kit::WAGON_X - TEAM_LEFT - 5;
+  const int right = kit::WAGON_X + TEAM_RIGHT + 1;
   canvas.fill_rect(left, WATER_LINE, right - left, WADING_GROUND - WATER_LINE + 1, RIVER_BLUE);
   canvas.dither_rect(left, WATER_LINE + 4, right - left, 2, RIVER_BLUE, OCEAN_BLUE);
   canvas.hline(left + 1, right - 1, WATER_LINE, foam);
