@@ -72,12 +72,13 @@ const Picture* TravelVideo::upload_frame() {
   if (renderer_ == nullptr || frame_.width <= 0 || frame_.height <= 0) return nullptr;
   if (!frame_picture_ || frame_picture_->size() != Size{frame_.width, frame_.height}) {
     frame_picture_.reset();
-    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24,
+    // 0x00RRGGBB words: the window's own format, so stretching needs no conversion.
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
                                                   SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height));
     if (!texture) return nullptr;
     frame_picture_.emplace(std::move(texture));
   }
-  if (SDL_UpdateTexture(frame_picture_->texture(), nullptr, frame_.pixels.data(), frame_.width * 3) != 0) {
+  if (SDL_UpdateTexture(frame_picture_->texture(), nullptr, frame_.pixels.data(), frame_.width * 4) != 0) {
     return nullptr;
   }
   return &*frame_picture_;

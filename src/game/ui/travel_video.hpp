@@ -65,7 +65,7 @@ class TravelVideo {
   bool video_playing_ = false;
   std::optional<VideoSource> current_video_;
   std::optional<Picture> map_image_;
-  RgbFrame frame_;
+  VideoFrame frame_;
   std::optional<Picture> frame_picture_;  // a streaming texture the frames go into
   bool still_frame_shown_ = false;         // standing still, the frame is already uploaded
 };

@@ -1,5 +1,6 @@
 #include "game/ui/video_source.hpp"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +30,7 @@ VideoSource::VideoSource(const std::filesystem::path& file) : decoder_(std::make
   }
 }
 
-bool VideoSource::read(RgbFrame& frame) {
+bool VideoSource::read(VideoFrame& frame) {
   if (!decoder_ || !decoder_->capture.isOpened()) return false;
   try {
     if (!decoder_->capture.read(decoder_->bgr) || decoder_->bgr.empty()) return false;
@@ -37,9 +38,20 @@ bool VideoSource::read(RgbFrame& frame) {
     if (bgr.type() != CV_8UC3) return false;
     frame.width = bgr.cols;
     frame.height = bgr.rows;
-    frame.pixels.resize(static_cast<std::size_t>(bgr.cols) * static_cast<std::size_t>(bgr.rows) * 3);
-    cv::Mat rgb(bgr.rows, bgr.cols, CV_8UC3, frame.pixels.data());
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    frame.pixels.resize(static_cast<std::size_t>(bgr.cols) * static_cast<std::size_t>(bgr.rows));
+    if constexpr (std::endian::native == std::endian::little) {
+      // 0x00RRGGBB is stored as the bytes B, G, R, 0: blue-green-red plus a fourth byte.
+      cv::Mat bgrx(bgr.rows, bgr.cols, CV_8UC4, frame.pixels.data());
+      cv::cvtColor(bgr, bgrx, cv::COLOR_BGR2BGRA);
+    } else {
+      std::size_t i = 0;
+      for (int y = 0; y < bgr.rows; ++y) {
+        const auto* row = bgr.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < bgr.cols; ++x, ++i) {
+          frame.pixels[i] = std::uint32_t{row[x][2]} << 16 | std::uint32_t{row[x][1]} << 8 | row[x][0];
+        }
+      }
+    }
     return true;
   } catch (const cv::Exception&) {
     return false;
@@ -70,7 +82,7 @@ VideoSource::VideoSource(const std::filesystem::path&) {
   throw std::runtime_error("no video decoder in this build");
 }
 
-bool VideoSource::read(RgbFrame&) { return false; }
+bool VideoSource::read(VideoFrame&) { return false; }
 
 std::int64_t VideoSource::position() const { return 0; }
 

@@ -1,9 +1,10 @@
 #pragma once
 // VideoSource decodes one MP4 travel video frame by frame with OpenCV's videoio, when
 // the game was built with OpenCV; without it supported() is false and nothing can be
-// opened, and the travel view shows the map picture instead. Frames come out as packed
-// RGB (the decoder's blue-green-red order is converted), so the caller can upload them
-// as they are. No SDL here.
+// opened, and the travel view shows the map picture instead. Frames come out as 32-bit
+// pixels 0x00RRGGBB (the decoder's blue-green-red bytes converted), the layout of the
+// window's own pixels, so they are uploaded and stretched without a further conversion.
+// No SDL here.
 //
 // Owned by the travel view's video state on the main thread; one open file per object,
 // released when the object goes.
@@ -16,12 +17,12 @@
 
 namespace wayfarrow::ui {
 
-// One decoded frame: width x height pixels of three bytes (red, green, blue), rows
+// One decoded frame: width x height pixels, each 0x00RRGGBB in a 32-bit word, rows
 // packed one after another.
-struct RgbFrame {
+struct VideoFrame {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint32_t> pixels;
 };
 
 class VideoSource {
@@ -42,9 +43,9 @@ class VideoSource {
   VideoSource(const VideoSource&) = delete;
   VideoSource& operator=(const VideoSource&) = delete;
 
-  // Reads the next frame into `frame`, converted to RGB; false at the end of the video
-  // or when nothing can be decoded (then `frame` is left as it was).
-  bool read(RgbFrame& frame);
+  // Reads the next frame into `frame`; false at the end of the video or when nothing can
+  // be decoded (then `frame` is left as it was). The buffer is reused from frame to frame.
+  bool read(VideoFrame& frame);
 
   // The number of the frame the next read gives (0 for a fresh video).
   std::int64_t position() const;
