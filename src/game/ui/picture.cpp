@@ -1,5 +1,7 @@
 #include "game/ui/picture.hpp"
 
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "game/ui/sdl/sdl_check.hpp"

@@ -1,5 +1,6 @@
 #include "game/ui/text_renderer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace wayfarrow::ui {
@@ -62,6 +63,11 @@ void TextRenderer::draw_line(FontRole role, std::string_view text, Rgba colour,
                              Point anchor_point, TextAnchor anchor) {
   if (renderer_ == nullptr || text.empty()) return;
   const Font& font = fonts_->get(role);
+  // A line wholly above or below the window shows nothing: skip the work. Symbols may
+  // reach a little past the line's band, hence the margin of one more line.
+  const long long band_top = static_cast<long long>(anchor_point.y) -
+                             (anchor == TextAnchor::CENTER ? font.line_height() / 2 : 0);
+  if (band_top + 2LL * font.line_height() < 0 || band_top - font.line_height() >= target_.h) return;
   Key key{role, pack(colour), std::string(text)};
 
   const RenderedLine* cached = cache_.find(key);
@@ -69,12 +75,18 @@ void TextRenderer::draw_line(FontRole role, std::string_view text, Rgba colour,
   if (cached == nullptr) layout = font.layout_line(text);
   const int width = cached != nullptr ? cached->width : layout.width;
 
-  Point top_left = anchor_point;
+  // Worked out wide, then kept well inside int: hostile anchors cannot overflow.
+  long long left = anchor_point.x;
+  long long top = anchor_point.y;
   if (anchor == TextAnchor::CENTER) {
-    top_left = {anchor_point.x - width / 2, anchor_point.y - font.line_height() / 2};
+    left -= width / 2;
+    top -= font.line_height() / 2;
   } else if (anchor == TextAnchor::TOP_RIGHT) {
-    top_left.x = anchor_point.x - width;
+    left -= width;
   }
+  constexpr long long LIMIT = 1LL << 29;
+  const Point top_left{static_cast<int>(std::clamp(left, -LIMIT, LIMIT)),
+                       static_cast<int>(std::clamp(top, -LIMIT, LIMIT))};
 
   if (cached != nullptr) {
     draw_pieces(*cached, top_left);
@@ -90,9 +102,10 @@ void TextRenderer::draw_line(FontRole role, std::string_view text, Rgba colour,
   // Far wider than the window: render only the runs that can show.
   const Rect window{0, 0, target_.w, target_.h};
   auto visible = [&](const Rect& place) {
-    const long long left = static_cast<long long>(top_left.x) + place.x;
-    const long long top = static_cast<long long>(top_left.y) + place.y;
-    return left < window.w && left + place.w > 0 && top < window.h && top + place.h > 0;
+    const long long piece_left = static_cast<long long>(top_left.x) + place.x;
+    const long long piece_top = static_cast<long long>(top_left.y) + place.y;
+    return piece_left < window.w && piece_left + place.w > 0 && piece_top < window.h &&
+           piece_top + place.h > 0;
   };
   draw_pieces(render(font, layout, colour, visible), top_left);
 }

@@ -204,6 +204,17 @@ TEST_F(DrawTextTest, AVeryLongLineShowsItsVisiblePart) {
   EXPECT_GT(count_colour(f, Rect{0, 90, 100, 60}, GREEN), 20);
 }
 
+TEST_F(DrawTextTest, LinesCutByTheWindowEdgeShowTheirVisiblePart) {
+  const int h = line(FontRole::TITLE);
+  ui().draw_text("TOP", FontRole::TITLE, GREEN, 100, -h / 2);
+  ui().draw_text("BOTTOM", FontRole::TITLE, GREEN, 100, 1000 - h / 2);
+  ui().draw_text("CENTRE", FontRole::TITLE, GREEN, 600, 0, TextAnchor::CENTER);
+  const FrameImage f = frame();
+  EXPECT_GT(count_colour(f, Rect{90, 0, 300, h / 2}, GREEN), 0);
+  EXPECT_GT(count_colour(f, Rect{90, 1000 - h / 2, 400, h / 2}, GREEN), 0);
+  EXPECT_GT(count_colour(f, Rect{400, 0, 400, h / 2}, GREEN), 0);
+}
+
 TEST_F(DrawTextTest, DrawingTheSameTextAgainDrawsTheSamePixels) {
   ui().draw_text("Day 12: fording the river", FontRole::SMALL, ORANGE, 300, 300);
   const FrameImage first = frame();
