@@ -1,35 +1,38 @@
 #pragma once
-// The game's 24 named colours, as the asset generator paints with them. The travel
-// videos and the map picture use these and even mixes of them, so the pictures sit
-// in the same pixel-art palette as the screens around them.
+// The game's 24 named colours, as the asset generator paints with them: taken from the
+// game's own palette, so the travel videos and the map picture sit in the same
+// pixel-art palette as the screens around them.
 
+#include "game/ui/palette.hpp"
 #include "rgb.hpp"
 
 namespace wayfarrow::assets {
 
-inline constexpr Rgb BLACK{0, 0, 0};
-inline constexpr Rgb WHITE{255, 255, 255};
-inline constexpr Rgb OFF_WHITE{240, 234, 214};
-inline constexpr Rgb OCEAN_BLUE{41, 128, 185};
-inline constexpr Rgb PLAINS_GREEN{118, 215, 96};
-inline constexpr Rgb FOREST_GREEN{34, 153, 84};
-inline constexpr Rgb DESERT_TAN{230, 176, 88};
-inline constexpr Rgb MOUNTAIN_GRAY{149, 165, 166};
-inline constexpr Rgb RIVER_BLUE{52, 152, 219};
-inline constexpr Rgb BROWN{139, 69, 19};
-inline constexpr Rgb DARK_BROWN{92, 64, 51};
-inline constexpr Rgb TAN{210, 180, 140};
-inline constexpr Rgb GOLD{255, 215, 0};
-inline constexpr Rgb BRIGHT_YELLOW{241, 196, 15};
-inline constexpr Rgb ORANGE{230, 126, 34};
-inline constexpr Rgb RED{231, 76, 60};
-inline constexpr Rgb BRIGHT_RED{192, 57, 43};
-inline constexpr Rgb GREEN{39, 174, 96};
-inline constexpr Rgb BLUE{52, 152, 219};
-inline constexpr Rgb DARK_BLUE{41, 128, 185};
-inline constexpr Rgb PURPLE{155, 89, 182};
-inline constexpr Rgb GRAY{149, 165, 166};
-inline constexpr Rgb DARK_GRAY{52, 73, 94};
-inline constexpr Rgb LIGHT_GRAY{189, 195, 199};
+constexpr Rgb from_game_colour(ui::Rgba colour) { return Rgb{colour.r, colour.g, colour.b}; }
+
+inline constexpr Rgb BLACK = from_game_colour(ui::BLACK);
+inline constexpr Rgb WHITE = from_game_colour(ui::WHITE);
+inline constexpr Rgb OFF_WHITE = from_game_colour(ui::OFF_WHITE);
+inline constexpr Rgb OCEAN_BLUE = from_game_colour(ui::OCEAN_BLUE);
+inline constexpr Rgb PLAINS_GREEN = from_game_colour(ui::PLAINS_GREEN);
+inline constexpr Rgb FOREST_GREEN = from_game_colour(ui::FOREST_GREEN);
+inline constexpr Rgb DESERT_TAN = from_game_colour(ui::DESERT_TAN);
+inline constexpr Rgb MOUNTAIN_GRAY = from_game_colour(ui::MOUNTAIN_GRAY);
+inline constexpr Rgb RIVER_BLUE = from_game_colour(ui::RIVER_BLUE);
+inline constexpr Rgb BROWN = from_game_colour(ui::BROWN);
+inline constexpr Rgb DARK_BROWN = from_game_colour(ui::DARK_BROWN);
+inline constexpr Rgb TAN = from_game_colour(ui::TAN);
+inline constexpr Rgb GOLD = from_game_colour(ui::GOLD);
+inline constexpr Rgb BRIGHT_YELLOW = from_game_colour(ui::BRIGHT_YELLOW);
+inline constexpr Rgb ORANGE = from_game_colour(ui::ORANGE);
+inline constexpr Rgb RED = from_game_colour(ui::RED);
+inline constexpr Rgb BRIGHT_RED = from_game_colour(ui::BRIGHT_RED);
+inline constexpr Rgb GREEN = from_game_colour(ui::GREEN);
+inline constexpr Rgb BLUE = from_game_colour(ui::BLUE);
+inline constexpr Rgb DARK_BLUE = from_game_colour(ui::DARK_BLUE);
+inline constexpr Rgb PURPLE = from_game_colour(ui::PURPLE);
+inline constexpr Rgb GRAY = from_game_colour(ui::GRAY);
+inline constexpr Rgb DARK_GRAY = from_game_colour(ui::DARK_GRAY);
+inline constexpr Rgb LIGHT_GRAY = from_game_colour(ui::LIGHT_GRAY);
 
 }  // namespace wayfarrow::assets
