@@ -9,9 +9,10 @@
 // Headless mode (UI_HEADLESS, else CI, equal to "1") hides the window and points SDL
 // at its dummy drivers, so tests and CI run without a display.
 //
-// Main thread only. Construction throws SdlError when SDL, the window, the renderer or
-// the typeface cannot start. After quit() the window is gone and every drawing call is
-// a no-op; destroying the GameUI afterwards is safe.
+// Main thread only, and one GameUI at a time: SDL itself is process-wide, and each
+// GameUI starts it and shuts it down. Construction throws SdlError when SDL, the
+// window, the renderer or the typeface cannot start. After quit() the window is gone
+// and every drawing call is a no-op; destroying the GameUI afterwards is safe.
 
 #include <array>
 #include <filesystem>
