@@ -11,6 +11,10 @@ jobs="$(nproc)"
 
 bash scripts/install-deps.sh
 
+# Let ccache reuse objects across clones in other folders (CI builds a fresh clone).
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+
 # The ui tests and the end-to-end test draw into hidden windows or their own Xvfb.
 export UI_HEADLESS=1
 # Sanitizer reports fail the run.
