@@ -10,6 +10,27 @@
 #include <opencv2/videoio.hpp>
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define WAYFARROW_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define WAYFARROW_THREAD_SANITIZER 1
+#endif
+#endif
+
+#if WAYFARROW_HAVE_OPENCV && WAYFARROW_THREAD_SANITIZER
+// FFmpeg's decoder threads hand each frame over through atomics inside libavcodec,
+// which ThreadSanitizer cannot see in a library built without it, so it reports the
+// hand-over (a buffer made on a decoder thread and freed on ours) as a race. Reports
+// whose stack runs through FFmpeg are suppressed; everything else keeps its checks.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libavcodec.so\n"
+         "race:libavformat.so\n"
+         "race:libavutil.so\n"
+         "race:libswscale.so\n";
+}
+#endif
+
 namespace wayfarrow::ui {
 
 #if WAYFARROW_HAVE_OPENCV
