@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "screen_checks.hpp"
 
 namespace wayfarrow::ui {
@@ -27,8 +29,19 @@ TEST_F(LoadingScreenTest, BackgroundBannerAndHints) {
   EXPECT_TRUE(all_colour(f, Rect{450, 150, 700, 6}, BRIGHT_YELLOW)) << "banner border";
   EXPECT_EQ(f.at(1140, 260), DARK_BROWN);
   EXPECT_GT(count_colour(f, Rect{460, 160, 680, 40}, BRIGHT_YELLOW), 200) << "title";
-  // The dice comes from the symbol face, left of "Generating".
-  EXPECT_GT(count_colour(f, Rect{560, 160, 110, 40}, BRIGHT_YELLOW), 20);
+  // The dice comes from the symbol face: the title's ink reaches well left of where
+  // "Generating Event..." alone would start.
+  int left = 1600;
+  int right = 0;
+  for (int y = 156; y < 206; ++y) {
+    for (int x = 456; x < 1144; ++x) {
+      if (f.at(x, y) == BRIGHT_YELLOW) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(right - left, ui().text_width(FontRole::TITLE, "Generating Event...") + 20);
   EXPECT_GT(count_colour(f, Rect{600, 222, 400, 28}, OFF_WHITE), 100) << "working line";
   EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LIGHT_GRAY), 30) << "seconds";
   EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LIGHT_GRAY), 100) << "escape hint";
