@@ -13,7 +13,8 @@ out="$(realpath -m "${1:-$build/screenshots}")"
 cmake -S . -B "$build" -DWAYFARROW_BUILD_BENCH=ON -DWAYFARROW_BUILD_TOOLS=ON >/dev/null
 targets=(screenshot_tool)
 # The asset generator makes bin/assets; without it the travel view shows its placeholder.
-if cmake --build "$build" --target help | grep -q '^\.\.\. assets$'; then targets+=(assets); fi
+known_targets="$(cmake --build "$build" --target help)"
+if grep -q '^\.\.\. assets$' <<<"$known_targets"; then targets+=(assets); fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 cd "$build/bin"
