@@ -28,25 +28,29 @@ TEST(SuccessCheck, PassesFromTheRightRollOn) {
   john_dead.party[1].health = 0;
   struct Case {
     const char* name;
-    SuccessCheck check;
-    GameState state;
+    const char* skill;  // nullptr: a check without a skill
+    int difficulty;
+    bool john_dead;
     int lowest_pass;
   };
   const Case cases[] = {
-      {"hunter vs 14: John's 6", {"hunter", 14}, GameState{}, 8},
-      {"hunter vs 14, John dead still counts", {"hunter", 14}, john_dead, 8},
-      {"no skill vs 12", {std::nullopt, 12}, GameState{}, 12},
-      {"no skill vs 14", {std::nullopt, 14}, GameState{}, 14},
-      {"default difficulty 10", {}, GameState{}, 10},
-      {"unknown skill reads 0", {"swimming", 10}, GameState{}, 10},
-      {"guide vs 5 always passes", {"guide", 5}, GameState{}, 1},
-      {"no skill vs 21 never passes", {std::nullopt, 21}, GameState{}, 21},
-      {"doctor vs 25", {"doctor", 25}, GameState{}, 21},
+      {"hunter vs 14: John's 6", "hunter", 14, false, 8},
+      {"hunter vs 14, John dead still counts", "hunter", 14, true, 8},
+      {"no skill vs 12", nullptr, 12, false, 12},
+      {"no skill vs 14", nullptr, 14, false, 14},
+      {"unknown skill reads 0", "swimming", 10, false, 10},
+      {"guide vs 5 always passes", "guide", 5, false, 1},
+      {"no skill vs 21 never passes", nullptr, 21, false, 21},
+      {"doctor vs 25", "doctor", 25, false, 21},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(lowest_passing_roll(c.check, c.state), c.lowest_pass);
+    SuccessCheck check;
+    if (c.skill != nullptr) check.skill = c.skill;
+    check.difficulty = c.difficulty;
+    EXPECT_EQ(lowest_passing_roll(check, c.john_dead ? john_dead : GameState{}), c.lowest_pass);
   }
+  EXPECT_EQ(lowest_passing_roll(SuccessCheck{}, GameState{}), 10);  // the default difficulty
 }
 
 TEST(SuccessCheck, BestSkillTakesTheHighestMember) {

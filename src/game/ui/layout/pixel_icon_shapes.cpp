@@ -15,28 +15,36 @@ class ShapeList {
   explicit ShapeList(Point origin) : origin_(origin) {}
 
   void rect(Rgba colour, int left, int top, int w, int h) {
-    shapes_.push_back({colour, FilledRect{{origin_.x + left, origin_.y + top, w, h}}});
+    add(colour, FilledRect{{origin_.x + left, origin_.y + top, w, h}});
   }
   void circle(Rgba colour, int cx, int cy, int radius) {
-    shapes_.push_back({colour, FilledCircle{at(cx, cy), radius}});
+    add(colour, FilledCircle{at(cx, cy), radius});
   }
   void ellipse(Rgba colour, int left, int top, int w, int h) {
-    shapes_.push_back({colour, FilledEllipse{{origin_.x + left, origin_.y + top, w, h}}});
+    add(colour, FilledEllipse{{origin_.x + left, origin_.y + top, w, h}});
   }
   void polygon(Rgba colour, std::vector<Point> points) {
     for (Point& p : points) p = at(p.x, p.y);
-    shapes_.push_back({colour, FilledPolygon{std::move(points)}});
+    add(colour, FilledPolygon{std::move(points)});
   }
   void line(Rgba colour, Point from, Point to, int width) {
-    shapes_.push_back({colour, Line{at(from.x, from.y), at(to.x, to.y), width}});
+    add(colour, Line{at(from.x, from.y), at(to.x, to.y), width});
   }
   void arc(Rgba colour, int left, int top, int w, int h, double start, double stop, int width) {
-    shapes_.push_back({colour, Arc{{origin_.x + left, origin_.y + top, w, h}, start, stop, width}});
+    add(colour, Arc{{origin_.x + left, origin_.y + top, w, h}, start, stop, width});
   }
 
   std::vector<IconShape> take() { return std::move(shapes_); }
 
  private:
+  // Filled in place: building a temporary IconShape and copying it in trips GCC 12's
+  // maybe-uninitialized warning on the variant in optimised sanitizer builds.
+  void add(Rgba colour, ShapeGeometry geometry) {
+    IconShape& shape = shapes_.emplace_back();
+    shape.colour = colour;
+    shape.geometry = std::move(geometry);
+  }
+
   Point at(int dx, int dy) const { return {origin_.x + dx, origin_.y + dy}; }
 
   Point origin_;
