@@ -9,10 +9,16 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
+  if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# In the AddressSanitizer build the game still stops at any bad access, but its leak
+# check at exit is off here: the system's D-Bus library, which SDL loads for X11, keeps
+# buffers until exit. The unit tests check our own code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
@@ -31,6 +37,7 @@ wait_for() {  # text, seconds
 start_game() {  # extra environment assignments...
   : > "$work/out"
   rm -f "$work/pid"
+  # Nothing started here may keep the caller's output open after the test ends.
   (
     cd "$work"
     env -u UI_HEADLESS -u CI "$@" "$game" > "$work/out" 2>&1 &
@@ -38,7 +45,8 @@ start_game() {  # extra environment assignments...
     status=0
     wait $! || status=$?
     echo "exit=$status" >> "$work/out"
-  ) &
+  ) > /dev/null 2>&1 &
+  pids+=($!)
   # Look again until the window is there (a closing window of the previous run can
   # still show up for a moment and vanish under xdotool).
   wid=""
@@ -75,15 +83,16 @@ quit_from_travel() {
   has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 }
 
-server_port() {  # mode
-  python3 "$here/fake_gemini.py" "$1" > "$work/port" &
+start_server() {  # mode; sets $port (runs in this shell, so cleanup can stop it)
+  rm -f "$work/port"
+  python3 "$here/fake_gemini.py" "$1" > "$work/port" 2>/dev/null &
   pids+=($!)
   for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-  cat "$work/port"
+  port="$(cat "$work/port")"
 }
 
 echo "== online run"
-port="$(server_port online)"
+start_server online
 start_game GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for "Gemini API: ONLINE" 10 || fail "not online"
 wait_for "[Gemini] Generated event: evt_e2e_creek" 10 || fail "no generated event"
@@ -105,7 +114,7 @@ press space
 quit_from_travel
 
 echo "== stalled server"
-port="$(server_port stall)"
+start_server stall
 start_game GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for "[Prefetch] Generating event..." 10 || fail "no prefetch"
 quit_from_travel
