@@ -69,8 +69,9 @@ TEST_F(TravelVideoTest, ProbeWithoutTheDecoderLoadsTheMap) {
   EXPECT_FALSE(video().has_video());
   EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support disabled (OpenCV not available)",
                                                          "[UI] Loaded fallback map image"}));
-  ASSERT_NE(video().map_image(), nullptr);
-  EXPECT_EQ(video().map_image()->size(), (Size{3, 1}));
+  const auto* map = video().map_image();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->size(), (Size{3, 1}));
 }
 
 TEST_F(TravelVideoTest, ProbeWithoutTheDecoderOrTheMap) {

@@ -45,7 +45,9 @@ TEST(LruCache, ReinsertingAKeyReplacesItsValueAndCost) {
   cache.insert("k", "new", 5);
   EXPECT_EQ(cache.size(), 1u);
   EXPECT_EQ(cache.total_cost(), 5u);
-  EXPECT_EQ(*cache.find("k"), "new");
+  const std::string* value = cache.find("k");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(*value, "new");
   cache.erase("k");
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(cache.total_cost(), 0u);
