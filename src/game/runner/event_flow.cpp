@@ -12,10 +12,10 @@
 
 #include "base/console.hpp"
 #include "base/random.hpp"
-#include "base/saturating.hpp"
 #include "game/events/fallback_deck.hpp"
 #include "game/runner/game_controller.hpp"
 #include "game/runner/prefetch_worker.hpp"
+#include "game/runner/travel_day.hpp"
 
 namespace wayfarrow::runner {
 
@@ -40,10 +40,6 @@ std::string lower_case(std::string text) {
     return static_cast<char>(c < 0x80 ? std::tolower(c) : c);
   });
   return text;
-}
-
-int change(state::Amount before, state::Amount after) {
-  return base::saturating_cast<int>(base::saturating_sub(after, before));
 }
 
 std::optional<std::string_view> as_view(const std::optional<std::string>& text) {
@@ -198,15 +194,10 @@ void GameController::resolve_choice(std::size_t choice_index) {
   if (!resolution) {
     current_resolution_ = "You make your choice and move on.";
   } else {
-    const auto& s = game_state_;
-    const auto food = s.food, water = s.water, ammo = s.ammo, money = s.money;
+    const ResourceSnapshot before = snapshot_resources(game_state_);
     current_resolution_ = resolution->apply(game_state_);
     console_line("[Resolution] " + *current_resolution_);
-    const ui::ResourceDeltas deltas = {{"food", change(food, s.food)},
-                                       {"water", change(water, s.water)},
-                                       {"ammo", change(ammo, s.ammo)},
-                                       {"money", change(money, s.money)}};
-    event_log_.add_to_log(*current_resolution_, ui::LogCategory::INFO, deltas);
+    event_log_.add_to_log(*current_resolution_, ui::LogCategory::INFO, resource_deltas(before, game_state_));
     if (gemini_->last_resolution_source() == gateway::SOURCE_FALLBACK) {
       fallback_monitor_->record_resolution(gateway::SOURCE_FALLBACK, as_view(gemini_->last_failure_reason()));
     }

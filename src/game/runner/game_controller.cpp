@@ -5,7 +5,6 @@
 
 #include "base/console.hpp"
 #include "base/random.hpp"
-#include "base/saturating.hpp"
 #include "game/runner/travel_day.hpp"
 
 namespace wayfarrow::runner {
@@ -19,11 +18,6 @@ const std::string SEPARATOR(60, '=');
 
 // How long quitting waits for a worker whose request has just been abandoned.
 constexpr std::chrono::milliseconds WORKER_EXIT_GRACE{500};
-
-// A resource's change as the log shows it, saturated to the log's range.
-int change(state::Amount before, state::Amount after) {
-  return base::saturating_cast<int>(base::saturating_sub(after, before));
-}
 
 }  // namespace
 
@@ -107,8 +101,8 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   auto& s = game_state_;
   console_blank_line();
   console_line("--- Day " + std::to_string(s.day + 1) + " ---");
-  const state::Amount food_before = s.food;
-  const state::Amount water_before = s.water;
+  // Ammo and money never change on a travel day, so their deltas come out as 0.
+  const ResourceSnapshot before = snapshot_resources(s);
 
   const state::Amount wagon_weight = s.calculate_wagon_weight(item_catalog_);
   const TravelMiles today = apply_overload(wagon_weight, rolled_miles);
@@ -118,16 +112,12 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   }
   s.advance_day(today.miles);
 
-  const ui::ResourceDeltas deltas = {{"food", change(food_before, s.food)},
-                                     {"water", change(water_before, s.water)},
-                                     {"ammo", 0},
-                                     {"money", 0}};
   console_line("Traveled " + std::to_string(today.miles) + " miles. Total: " + std::to_string(s.miles_traveled) +
                "/" + std::to_string(s.target_miles));
   console_line("Food: " + std::to_string(s.food) + ", Water: " + std::to_string(s.water));
   event_log_.add_to_log("Day " + std::to_string(s.day) + ": Another " + std::to_string(today.miles) +
                             " miles closer to Oregon.",
-                        ui::LogCategory::INFO, deltas, true);
+                        ui::LogCategory::INFO, resource_deltas(before, s), true);
   for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
 
   if (s.is_game_over) {

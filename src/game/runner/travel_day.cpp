@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/saturating.hpp"
+
 namespace wayfarrow::runner {
 
 using state::Amount;
@@ -16,6 +18,18 @@ constexpr Amount WATER_DANGER = 10;
 constexpr int AILING_HEALTH = 50;
 
 }  // namespace
+
+ResourceSnapshot snapshot_resources(const state::GameState& s) { return {s.food, s.water, s.ammo, s.money}; }
+
+ui::ResourceDeltas resource_deltas(const ResourceSnapshot& before, const state::GameState& after) {
+  const auto change = [](Amount from, Amount to) {
+    return base::saturating_cast<int>(base::saturating_sub(to, from));
+  };
+  return {{"food", change(before.food, after.food)},
+          {"water", change(before.water, after.water)},
+          {"ammo", change(before.ammo, after.ammo)},
+          {"money", change(before.money, after.money)}};
+}
 
 TravelMiles apply_overload(Amount wagon_weight, int rolled_miles) {
   if (wagon_weight <= OVERLOAD_THRESHOLD_LB) return {rolled_miles, 0};

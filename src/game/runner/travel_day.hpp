@@ -29,6 +29,20 @@ struct TravelMiles {
 // Applies the overload penalty to the rolled miles for a wagon of `wagon_weight` lb.
 TravelMiles apply_overload(state::Amount wagon_weight, int rolled_miles);
 
+// The four resources the log shows changes of, as they stood at one moment.
+struct ResourceSnapshot {
+  state::Amount food = 0;
+  state::Amount water = 0;
+  state::Amount ammo = 0;
+  state::Amount money = 0;
+};
+
+ResourceSnapshot snapshot_resources(const state::GameState& game_state);
+
+// The changes since `before`, in the log's order: food, water, ammo, money. Each is
+// saturated to the log's range.
+ui::ResourceDeltas resource_deltas(const ResourceSnapshot& before, const state::GameState& after);
+
 struct LogLine {
   std::string text;
   ui::LogCategory category = ui::LogCategory::INFO;
