@@ -123,7 +123,10 @@ TEST(EventFlow, AdoptionAtTriggerLogsTheNarrativeAndRecordsTheFallback) {
   EXPECT_EQ(entries.back().text, narrative);
   EXPECT_EQ(entries.back().category, LogCategory::WARNING);
   EXPECT_EQ(entries[entries.size() - 2].text, "The trail master signals everyone to gather round...");
-  EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 2);  // and again at adoption
+  // Counted again at adoption, and once more when the worker that adoption started
+  // delivers the next deck event.
+  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
+  EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 3);
   // The offline notice stays a one-off.
   int notices = 0;
   for (const auto& e : entries) notices += e.text == "Gemini offline or quota exhausted. Using fallback deck.";
@@ -222,6 +225,8 @@ TEST(EventFlow, ALockedChoiceOnlyWarnsOnTheConsole) {
   game.game_state().money = 24;
   deliver(game, deck_event("fallback_trader"));
   game.trigger_event(Clock::now());
+  // The worker that adoption started prints too; let it finish first.
+  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
   const auto logged = game.event_log().entries().size();
   console.clear();
   game.handle_key(Key::DIGIT_1);
