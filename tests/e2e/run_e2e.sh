@@ -108,6 +108,9 @@ echo "== off-line run"
 start_game -u GEMINI_API_KEY
 wait_for "Warning: No Gemini API key found. Running in fallback mode." 10 || fail "no offline warning"
 travel_to_event
+# The deck's first choices can be locked (medicine, rope); every deck event's last
+# choice is open to all, and Up from the first choice selects it.
+press Up
 press Return
 wait_for "[Gemini] API disabled or offline, using fallback resolutions" 10 || fail "no deck resolution"
 press space
