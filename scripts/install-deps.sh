@@ -7,15 +7,22 @@ packages=(
   ccache
   clang
   cmake
+  desktop-file-utils
+  dpkg-dev
+  file
+  appstream
   fonts-freefont-ttf
   fonts-symbola
   g++
+  libavcodec-dev
+  libavformat-dev
+  libavutil-dev
+  libswscale-dev
   libclang-rt-14-dev
   libcpp-httplib-dev
   libcurl4-openssl-dev
   libgmock-dev
   libgtest-dev
-  libopencv-dev
   libsdl2-dev
   libsdl2-gfx-dev
   libsdl2-image-dev
