@@ -91,7 +91,12 @@ std::vector<TextRun> split_into_runs(std::string_view text, const GlyphTest& mai
   const std::size_t limit = std::max<std::size_t>(max_run_length, 1);
   std::vector<TextRun> runs;
   std::size_t run_length = 0;
-  for (const char32_t code_point : decode_utf8(text)) {
+  const std::u32string decoded = decode_utf8(text);
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    char32_t code_point = decoded[i];
+    // On one line a line break or a tab reads as a blank; "\r\n" is one break.
+    if (code_point == U'\r' && i + 1 < decoded.size() && decoded[i + 1] == U'\n') continue;
+    if (code_point == U'\n' || code_point == U'\r' || code_point == U'\t') code_point = U' ';
     if (is_undrawn_character(code_point)) continue;
     GlyphFace face;
     if (main_has(code_point)) {

@@ -7,6 +7,8 @@
 // Texts may come from the network, so nothing here trusts them: invalid UTF-8 bytes,
 // control characters, variation selectors and zero-width joiners are dropped, and so
 // are characters that neither face provides. Every run is valid UTF-8 and not empty.
+// A run is one line: a line break ("\n", "\r\n", "\r") or a tab in it reads as a blank,
+// so the words on either side stay apart (wrapping breaks lines before this).
 
 #include <cstddef>
 #include <functional>
@@ -38,9 +40,10 @@ void append_utf8(std::string& out, char32_t code_point);
 // selectors U+FE0E/U+FE0F and the zero-width joiner U+200D.
 bool is_undrawn_character(char32_t code_point);
 
-// Splits `text` into runs in reading order. A character goes to the main face when it
-// has it, else to the fallback face when that has it, else it is dropped. A run holds at
-// most `max_run_length` characters (at least 1), so no single run grows without bound.
+// Splits `text` into runs in reading order, line breaks and tabs read as blanks. A
+// character goes to the main face when it has it, else to the fallback face when that
+// has it, else it is dropped. A run holds at most `max_run_length` characters (at least
+// 1), so no single run grows without bound.
 std::vector<TextRun> split_into_runs(std::string_view text, const GlyphTest& main_has,
                                      const GlyphTest& fallback_has,
                                      std::size_t max_run_length);

@@ -72,7 +72,10 @@ TEST(SplitIntoRuns, GivesEachCharacterToTheFirstFaceThatHasIt) {
       {"zero-width joiners are dropped", "\xE2\x9C\x93\xE2\x80\x8D\xE2\x9C\x93",
        {{F::FALLBACK, "\xE2\x9C\x93\xE2\x9C\x93"}}},
       {"characters no face has are dropped", "a\xE4\xB8\xAD" "b", {{F::MAIN, "ab"}}},
-      {"control characters are dropped", "a\tb\nc\x7F" "d\xC2\x85" "e", {{F::MAIN, "abcde"}}},
+      {"control characters are dropped", "a\x01" "b\x1B" "c\x7F" "d\xC2\x85" "e", {{F::MAIN, "abcde"}}},
+      // On one line a break or a tab keeps the words apart: "river.The" was a fault.
+      {"a break or a tab reads as a blank", "river.\nThe\tcold\rwater", {{F::MAIN, "river. The cold water"}}},
+      {"\\r\\n reads as one blank", "river.\r\nThe", {{F::MAIN, "river. The"}}},
       {"invalid bytes are dropped", "a\xFF" "b\xC0", {{F::MAIN, "ab"}}},
       {"the empty text has no runs", "", {}},
       {"nothing drawable has no runs", "\xEF\xB8\x8F\x01\xE4\xB8\xAD", {}},
