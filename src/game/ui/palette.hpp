@@ -1,5 +1,6 @@
 #pragma once
-// The game's palette: twenty-four named, opaque colours shared by every screen.
+// The game's palette: twenty-four named, opaque colours shared by every screen, and
+// five shades of them for texts that the base colours leave unreadable on their panels.
 // Rgba is a plain value with no SDL in it, so pure layout code may name colours too;
 // the drawing code converts at the call. Some names share a value (RIVER_BLUE and BLUE,
 // OCEAN_BLUE and DARK_BLUE, MOUNTAIN_GRAY and GRAY) and still stay separate names.
@@ -50,5 +51,20 @@ inline constexpr Rgba PURPLE{155, 89, 182};
 inline constexpr Rgba GRAY{149, 165, 166};
 inline constexpr Rgba DARK_GRAY{52, 73, 94};
 inline constexpr Rgba LIGHT_GRAY{189, 195, 199};
+
+// Shades of the colours above, each with the hue and saturation of its base and only a
+// different brightness, so a text keeps its meaning where the base colour would not
+// read (contrast ratios, layout/contrast.hpp, in the comments).
+// GREEN, ORANGE and RED darkened for texts on TAN panels: 4.69, 4.69 and 6.00 there.
+inline constexpr Rgba DARK_GREEN{19, 82, 45};
+inline constexpr Rgba DARK_ORANGE{108, 59, 16};
+// Also the lock reason on a locked choice's GRAY panel: 4.63 there. RED and BRIGHT_RED
+// share one hue.
+inline constexpr Rgba DARK_RED{100, 33, 26};
+// ORANGE darkened for the selected choice's panel: OFF_WHITE reads 4.68 on it and
+// BRIGHT_YELLOW 3.39.
+inline constexpr Rgba BURNT_ORANGE{156, 85, 23};
+// DARK_GRAY lightened for a locked choice's number on its BLACK badge: 3.31.
+inline constexpr Rgba SLATE_GRAY{70, 98, 126};
 
 }  // namespace wayfarrow::ui
