@@ -28,13 +28,15 @@ constexpr std::size_t MAX_CACHED_WRAP_CHARACTERS = 1u << 20;
 struct WrapKey {
   FontRole font;
   int max_width;
+  int max_lines;  // below 0 for no limit
   std::string text;
   friend bool operator==(const WrapKey&, const WrapKey&) = default;
 };
 
 struct WrapKeyHash {
   std::size_t operator()(const WrapKey& key) const {
-    const std::size_t hash = hash_combine(std::hash<std::string>{}(key.text), std::hash<int>{}(key.max_width));
+    std::size_t hash = hash_combine(std::hash<std::string>{}(key.text), std::hash<int>{}(key.max_width));
+    hash = hash_combine(hash, std::hash<int>{}(key.max_lines));
     return hash_combine(hash, static_cast<std::size_t>(key.font));
   }
 };
@@ -127,30 +129,50 @@ SDL_Window* GameUI::window() const { return media_ ? media_->window.get() : null
 
 TravelVideo* GameUI::travel_video() const { return media_ ? &media_->travel_video : nullptr; }
 
-int GameUI::draw_text(std::string_view text, FontRole font, Rgba colour, int x, int y,
-                      TextAnchor anchor, int max_width) {
-  if (!media_) return 0;
+const std::vector<std::string>& GameUI::wrapped_lines(std::string_view text, FontRole font, int max_width,
+                                                      int max_lines) const {
+  WrapKey key{font, max_width, max_lines < 0 ? -1 : max_lines, std::string(text)};
+  if (const std::vector<std::string>* lines = media_->wraps.find(key)) return *lines;
+  const Font& measured = media_->fonts.get(font);
+  const TextWidth width_of = [&measured](std::string_view piece) { return measured.text_width(piece); };
+  std::vector<std::string> wrapped =
+      max_lines < 0 ? wrap_text(text, max_width, width_of) : fit_text(text, max_width, max_lines, width_of);
+  std::size_t characters = 1;
+  for (const std::string& line : wrapped) characters += line.size() + 1;
+  return media_->wraps.insert(std::move(key), std::move(wrapped), characters);
+}
+
+int GameUI::draw_lines(const std::vector<std::string>& lines, FontRole font, Rgba colour, int x, int y,
+                       TextAnchor anchor) {
   const int step = line_height(font);
-  if (max_width == 0) {
-    media_->text.draw_line(font, text, colour, Point{x, y}, anchor);
-    return step;
-  }
-  WrapKey key{font, max_width, std::string(text)};
-  const std::vector<std::string>* lines = media_->wraps.find(key);
-  if (lines == nullptr) {
-    const Font& measured = media_->fonts.get(font);
-    std::vector<std::string> wrapped =
-        wrap_text(text, max_width, [&measured](std::string_view piece) { return measured.text_width(piece); });
-    std::size_t characters = 1;
-    for (const std::string& line : wrapped) characters += line.size() + 1;
-    lines = &media_->wraps.insert(key, std::move(wrapped), characters);
-  }
   long long line_y = y;
-  for (const std::string& line : *lines) {
+  for (const std::string& line : lines) {
     media_->text.draw_line(font, line, colour, Point{x, static_cast<int>(line_y)}, anchor);
     line_y = std::min<long long>(line_y + step, std::numeric_limits<int>::max());
   }
-  const long long used = static_cast<long long>(lines->size()) * step;
+  const long long used = static_cast<long long>(lines.size()) * step;
+  return static_cast<int>(std::min<long long>(used, std::numeric_limits<int>::max()));
+}
+
+int GameUI::draw_text(std::string_view text, FontRole font, Rgba colour, int x, int y,
+                      TextAnchor anchor, int max_width) {
+  if (!media_) return 0;
+  if (max_width == 0) {
+    media_->text.draw_line(font, text, colour, Point{x, y}, anchor);
+    return line_height(font);
+  }
+  return draw_lines(wrapped_lines(text, font, max_width, -1), font, colour, x, y, anchor);
+}
+
+int GameUI::draw_text_fitted(std::string_view text, FontRole font, Rgba colour, int x, int y,
+                             TextAnchor anchor, int max_width, int max_lines) {
+  if (!media_) return 0;
+  return draw_lines(wrapped_lines(text, font, max_width, std::max(max_lines, 0)), font, colour, x, y, anchor);
+}
+
+int GameUI::text_height(std::string_view text, FontRole font, int max_width) const {
+  if (!media_ || max_width == 0) return line_height(font);
+  const long long used = static_cast<long long>(wrapped_lines(text, font, max_width, -1).size()) * line_height(font);
   return static_cast<int>(std::min<long long>(used, std::numeric_limits<int>::max()));
 }
 

@@ -17,7 +17,9 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -61,6 +63,18 @@ class GameUI {
   int draw_text(std::string_view text, FontRole font, Rgba colour, int x, int y,
                 TextAnchor anchor = TextAnchor::TOP_LEFT, int max_width = 0);
 
+  // draw_text wrapped to `max_width` and kept to a box of at most `max_lines` lines
+  // (fit_text): a text that fits is drawn exactly as draw_text draws it; one that needs
+  // more lines ends with "…" on the last line, and a word wider than the box is cut
+  // with "…". Nothing reaches past max_width; a box of no lines draws nothing. Returns
+  // the height used.
+  int draw_text_fitted(std::string_view text, FontRole font, Rgba colour, int x, int y, TextAnchor anchor,
+                       int max_width, int max_lines);
+
+  // The height that draw_text would use for `text` with this max_width, without
+  // drawing. Stays valid after quit() (one line per text then).
+  int text_height(std::string_view text, FontRole font, int max_width = 0) const;
+
   // A framed panel: `colour` fill, a `border_colour` border inside the rectangle (6
   // pixels when thick, else 4), and 2-pixel highlight lines in the fill lightened by 30
   // along the inside of the top and left borders.
@@ -97,6 +111,14 @@ class GameUI {
 
  private:
   struct Media;
+
+  // The lines of `text` wrapped to max_width (fit_text when max_lines is 0 or more,
+  // else wrap_text), kept in a bounded cache: most texts are the same every frame.
+  const std::vector<std::string>& wrapped_lines(std::string_view text, FontRole font, int max_width,
+                                                int max_lines) const;
+  // Draws the lines from (x, y) on, one line height apart; returns the height used.
+  int draw_lines(const std::vector<std::string>& lines, FontRole font, Rgba colour, int x, int y,
+                 TextAnchor anchor);
 
   int width_;
   int height_;

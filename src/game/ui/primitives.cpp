@@ -306,4 +306,22 @@ void draw_picture(SDL_Renderer* renderer, const Picture& picture, Point top_left
   SDL_RenderCopy(renderer, picture.texture(), nullptr, &destination);
 }
 
+ClipScope::ClipScope(SDL_Renderer* renderer, Rect area) : renderer_(renderer) {
+  if (renderer_ == nullptr) return;
+  had_clip_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (had_clip_) SDL_RenderGetClipRect(renderer_, &previous_);
+  SDL_Rect wanted{area.x, area.y, std::max(area.w, 0), std::max(area.h, 0)};
+  SDL_Rect inside = wanted;
+  if (had_clip_ && SDL_IntersectRect(&previous_, &wanted, &inside) == SDL_FALSE) inside = SDL_Rect{0, 0, 0, 0};
+  // An empty clip rectangle would turn clipping off; a 0 x 0 one outside the window
+  // keeps everything out.
+  if (inside.w <= 0 || inside.h <= 0) inside = SDL_Rect{-1, -1, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &inside);
+}
+
+ClipScope::~ClipScope() {
+  if (renderer_ == nullptr) return;
+  SDL_RenderSetClipRect(renderer_, had_clip_ ? &previous_ : nullptr);
+}
+
 }  // namespace wayfarrow::ui

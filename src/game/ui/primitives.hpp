@@ -59,4 +59,20 @@ void draw_line(SDL_Renderer* renderer, Rgba colour, Point from, Point to, int li
 void draw_picture(SDL_Renderer* renderer, const Picture& picture, Point top_left,
                   std::optional<Size> size = std::nullopt);
 
+// While it lives, everything drawn on `renderer` (primitives and text alike) is kept
+// inside `area`, within any clip already set; the clip that was set before comes back
+// when it ends. Screens use it to keep a text inside the panel it belongs to.
+class ClipScope {
+ public:
+  ClipScope(SDL_Renderer* renderer, Rect area);
+  ~ClipScope();
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  bool had_clip_ = false;
+  SDL_Rect previous_{};
+};
+
 }  // namespace wayfarrow::ui

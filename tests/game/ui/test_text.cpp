@@ -215,6 +215,56 @@ TEST_F(DrawTextTest, LinesCutByTheWindowEdgeShowTheirVisiblePart) {
   EXPECT_GT(count_colour(f, Rect{400, 0, 400, h / 2}, GREEN), 0);
 }
 
+TEST_F(DrawTextTest, ALineBreakStartsANewLineAndNeverFusesWords) {
+  const FontRole font = FontRole::BODY;
+  // Wrapped: two lines, the second starting at the left edge.
+  EXPECT_EQ(ui().draw_text("river.\nThe water", font, OFF_WHITE, 100, 200, TextAnchor::TOP_LEFT, 1000),
+            2 * line(font));
+  FrameImage f = frame();
+  const Rect first = ink_bounds(f, Rect{0, 200, 1600, line(font)});
+  const Rect second = ink_bounds(f, Rect{0, 200 + line(font), 1600, line(font)});
+  EXPECT_NEAR(first.w, width("river.", font), 3);
+  EXPECT_NEAR(second.w, width("The water", font), 3);
+  EXPECT_NEAR(second.x, 100, 3);
+  // "\r\n" is one break, and "\n\n" leaves an empty line between.
+  EXPECT_EQ(ui().draw_text("a\r\nb", font, OFF_WHITE, 0, 0, TextAnchor::TOP_LEFT, 1000), 2 * line(font));
+  EXPECT_EQ(ui().draw_text("a\n\nb", font, OFF_WHITE, 0, 0, TextAnchor::TOP_LEFT, 1000), 3 * line(font));
+  // On one line a break or a tab reads as a blank.
+  EXPECT_EQ(width("river.\nThe", font), width("river. The", font));
+  EXPECT_EQ(width("river.\r\nThe", font), width("river. The", font));
+  EXPECT_EQ(width("river.\tThe", font), width("river. The", font));
+}
+
+TEST_F(DrawTextTest, FittedTextKeepsToItsBox) {
+  const FontRole font = FontRole::BODY;
+  // A text that fits draws exactly as draw_text draws it.
+  const std::string short_text = "The ferry held. You crossed without losing a thing.";
+  ui().draw_text(short_text, font, OFF_WHITE, 100, 100, TextAnchor::TOP_LEFT, 300);
+  const FrameImage plain = frame();
+  fill(ui().renderer(), BACKGROUND);
+  EXPECT_EQ(ui().draw_text_fitted(short_text, font, OFF_WHITE, 100, 100, TextAnchor::TOP_LEFT, 300, 9),
+            ui().draw_text(short_text, font, OFF_WHITE, 2000, 2000, TextAnchor::TOP_LEFT, 300));
+  EXPECT_EQ(frame().pixels, plain.pixels);
+
+  // A long one stops at its last line and its width, the cut marked.
+  fill(ui().renderer(), BACKGROUND);
+  std::string long_text;
+  for (int i = 0; i < 200; ++i) long_text += "westward ";
+  EXPECT_EQ(ui().draw_text_fitted(long_text, font, OFF_WHITE, 100, 100, TextAnchor::TOP_LEFT, 300, 3), 3 * line(font));
+  const Rect drawn = ink();
+  EXPECT_GE(drawn.x, 100);
+  EXPECT_LE(drawn.x + drawn.w, 400);
+  EXPECT_LE(drawn.y + drawn.h, 100 + 3 * line(font) + 2);
+  // A box of no lines draws nothing.
+  fill(ui().renderer(), BACKGROUND);
+  EXPECT_EQ(ui().draw_text_fitted(long_text, font, OFF_WHITE, 100, 100, TextAnchor::TOP_LEFT, 300, 0), 0);
+  EXPECT_EQ(ink().w, 0);
+  // The measured height is what draw_text uses.
+  EXPECT_EQ(ui().text_height(long_text, font, 300), ui().draw_text(long_text, font, OFF_WHITE, 0, 2000,
+                                                                    TextAnchor::TOP_LEFT, 300));
+  EXPECT_EQ(ui().text_height(long_text, font), line(font));
+}
+
 TEST_F(DrawTextTest, DrawingTheSameTextAgainDrawsTheSamePixels) {
   ui().draw_text("Day 12: fording the river", FontRole::SMALL, ORANGE, 300, 300);
   const FrameImage first = frame();
