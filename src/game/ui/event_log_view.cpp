@@ -1,6 +1,7 @@
 #include "game/ui/event_log_view.hpp"
 
 #include <string>
+#include <vector>
 
 #include "game/ui/pixel_icons.hpp"
 #include "game/ui/primitives.hpp"
@@ -18,7 +19,7 @@ constexpr int RESOURCE_ROW_HEIGHT = 22;
 constexpr int RESOURCE_STEP = 80;       // one change to the next along the row
 constexpr int RESOURCE_ICON_SIZE = 16;
 constexpr int ENTRY_GAP = 3;            // between entries
-constexpr int STOP_MARGIN = 40;         // entries stop once y passes height - 40
+constexpr int STOP_MARGIN = 40;         // entries end above height - 40
 
 Rgba text_colour(LogCategory category) {
   switch (category) {
@@ -58,30 +59,48 @@ void draw_resource_row(GameUI& ui, const ResourceDeltas& resources, int row_x, i
   }
 }
 
+// The room an entry takes, as the loop below lays it out.
+int entry_height(const GameUI& ui, const LogEntry& entry, int wrap_width) {
+  int height = entry.is_day_start ? DAY_SEPARATOR_GAP : 0;
+  height += ui.text_height(entry.text, FontRole::TINY, wrap_width) + TEXT_GAP;
+  if (!entry.resources.empty()) height += RESOURCE_ROW_HEIGHT;
+  return height + ENTRY_GAP;
+}
+
 }  // namespace
 
 void draw_log_panel(GameUI& ui, EventLog& log, int x, int width, int height) {
   ui.draw_panel(x, LOG_PANEL_TOP, width, height, BLACK, GOLD, true);
   ui.draw_text("Event Log", FontRole::HEADING, BRIGHT_YELLOW, x + 20, 30);
 
-  const LogWindow window = log.clamp_and_window();
-  int y = FIRST_ENTRY_Y;
-  for (std::size_t i = window.first; i < window.end; ++i) {
-    const LogEntry& entry = log.entries()[i];
-    if (entry.is_day_start) {
-      draw_line(ui.renderer(), GRAY, Point{x + TEXT_INSET, y - 5}, Point{x + width - TEXT_INSET, y - 5}, 1);
-      y += DAY_SEPARATOR_GAP;
+  const int wrap_width = width - 2 * TEXT_INSET;
+  const int stop_line = height - STOP_MARGIN;
+  std::vector<int> heights;
+  heights.reserve(log.entries().size());
+  for (const LogEntry& entry : log.entries()) heights.push_back(entry_height(ui, entry, wrap_width));
+  const LogWindow window = log.clamp_and_window(heights, stop_line - FIRST_ENTRY_Y);
+
+  {
+    // Only an entry taller than the whole panel reaches the stop line; it is cut there,
+    // well clear of the scroll hint.
+    const int area_top = FIRST_ENTRY_Y - DAY_SEPARATOR_GAP;
+    const ClipScope clip(ui.renderer(), Rect{x + 6, area_top, width - 12, stop_line - area_top});
+    int y = FIRST_ENTRY_Y;
+    for (std::size_t i = window.first; i < window.end; ++i) {
+      const LogEntry& entry = log.entries()[i];
+      if (entry.is_day_start) {
+        draw_line(ui.renderer(), GRAY, Point{x + TEXT_INSET, y - 5}, Point{x + width - TEXT_INSET, y - 5}, 1);
+        y += DAY_SEPARATOR_GAP;
+      }
+      y += ui.draw_text(entry.text, FontRole::TINY, text_colour(entry.category), x + TEXT_INSET, y,
+                        TextAnchor::TOP_LEFT, wrap_width);
+      y += TEXT_GAP;
+      if (!entry.resources.empty()) {
+        draw_resource_row(ui, entry.resources, x + RESOURCE_ROW_INSET, y);
+        y += RESOURCE_ROW_HEIGHT;
+      }
+      y += ENTRY_GAP;
     }
-    y += ui.draw_text(entry.text, FontRole::TINY, text_colour(entry.category), x + TEXT_INSET, y,
-                      TextAnchor::TOP_LEFT, width - 2 * TEXT_INSET);
-    y += TEXT_GAP;
-    if (!entry.resources.empty()) {
-      draw_resource_row(ui, entry.resources, x + RESOURCE_ROW_INSET, y);
-      y += RESOURCE_ROW_HEIGHT;
-    }
-    y += ENTRY_GAP;
-    // The entry that carries y past the stop line is drawn whole; the rest wait.
-    if (y > height - STOP_MARGIN) break;
   }
 
   ui.draw_text("UP/DN or wheel to scroll", FontRole::TINY, GRAY, x + width / 2, height - 10,

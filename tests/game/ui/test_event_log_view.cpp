@@ -153,26 +153,107 @@ TEST_F(LogPanelTest, DrawingClampsTheOffsetAndShowsTheChosenWindow) {
   EXPECT_TRUE(text_in_band(newest, 70, OFF_WHITE));
 }
 
-TEST_F(LogPanelTest, StopsAfterTheEntryThatPassesTheStopLine) {
-  // Each entry opens a day and carries changes: h + 39 pixels apiece.
-  for (int i = 0; i < 25; ++i) {
-    log_.add_to_log("Day " + std::to_string(i), LogCategory::INFO, {{"food", -8}}, true);
+// A log as the frame benchmark's travel scene writes it: the opening lines, then days
+// of travel with warnings and trader events, past the 50-entry limit.
+EventLog journey_log() {
+  EventLog log;
+  log.add_to_log("The wagons are packed. Your family stands at the edge of Independence, Missouri, gazing westward.",
+                 LogCategory::SUCCESS);
+  log.add_to_log("4 souls brave enough to chase the promise of Oregon. The trail awaits.");
+  log.add_to_log("'It's 2,000 miles to Oregon City,' the guide warns. 'May fortune favor you.'");
+  for (int day = 2; day <= 23; ++day) {
+    log.add_to_log("Day " + std::to_string(day) + ": Another " + std::to_string(12 + day % 7) +
+                       " miles closer to Oregon.",
+                   LogCategory::INFO, {{"food", -8}, {"water", -4}, {"ammo", 0}, {"money", 0}}, true);
+    if (day >= 18) log.add_to_log("Water running low. Must find a creek.", LogCategory::WARNING);
+    if (day == 21) log.add_to_log("Tom looks pale and weak. Health declining.", LogCategory::WARNING);
+    if (day % 6 == 0) {
+      log.add_to_log("Event: Traveling Trader");
+      log.add_to_log("You chose: Buy food (25 coins)");
+      log.add_to_log("You purchase food supplies from the trader at a premium price.", LogCategory::SUCCESS,
+                     {{"food", 40}, {"water", 0}, {"ammo", 0}, {"money", -25}});
+    }
+    if (day == 22) {
+      log.add_to_log("The rainwater collected debris and someone gets sick from drinking it.", LogCategory::DANGER,
+                     {{"food", -4}});
+    }
   }
-  const FrameImage f = draw();
+  return log;
+}
+
+// Where the entries end: 40 above the panel's height argument. The scroll hint lies
+// below, centred at height - 10.
+constexpr int STOP_LINE = HEIGHT - 40;
+
+TEST_F(LogPanelTest, TheNewestEntryShowsAtTheBottomOfTallLogs) {
+  struct Case {
+    const char* name;
+    EventLog log;
+  };
+  EventLog travel_days;
+  for (int day = 1; day <= 50; ++day) {
+    travel_days.add_to_log("Day " + std::to_string(day) + ": Another 14 miles closer to Oregon.", LogCategory::INFO,
+                           {{"food", -8}, {"water", -4}, {"ammo", 0}, {"money", 0}}, true);
+  }
+  travel_days.add_to_log("Day 51: the newest line.", LogCategory::SUCCESS);
+  EventLog journey = journey_log();
+  journey.add_to_log("Day 24: the newest line.", LogCategory::SUCCESS);
+  Case cases[] = {{"fifty travel days", std::move(travel_days)}, {"the benchmark's journey", std::move(journey)}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_ = std::move(c.log);
+    fill(ui().renderer(), BACKGROUND);
+    const FrameImage f = draw();
+    // The lowest line drawn is the newest entry's, in green, above the stop line.
+    const Rect ink = ink_bounds(f, Rect{X + 8, 60, WIDTH - 16, STOP_LINE - 60}, BLACK);
+    ASSERT_GT(ink.h, 0);
+    const int bottom = ink.y + ink.h;
+    EXPECT_LE(bottom, STOP_LINE);
+    EXPECT_GT(count_colour(f, Rect{X + 20, bottom - h(), WIDTH - 40, h()}, GREEN), 0) << "the newest entry";
+    // Between the stop line and the hint the panel stays black.
+    EXPECT_TRUE(all_colour(f, Rect{X + 8, STOP_LINE, WIDTH - 16, 745 - h() / 2 - 1 - STOP_LINE}, BLACK));
+  }
+}
+
+TEST_F(LogPanelTest, ScrollingBackShowsEveryEntryAndStopsAtTheOldest) {
+  // Fifty travel days, one of them (day 1, the oldest) in green.
+  for (int day = 1; day <= 50; ++day) {
+    log_.add_to_log("Day " + std::to_string(day), day == 1 ? LogCategory::SUCCESS : LogCategory::INFO,
+                    {{"food", -8}}, true);
+  }
   const int step = h() + 39;
-  int drawn = 0;
-  int y = 70;
-  while (true) {
-    ++drawn;
-    y += step;
-    if (y > HEIGHT - 40) break;
-  }
-  // The last drawn entry is whole, the next one is not drawn, even at offset 0.
-  const int last_text = 70 + (drawn - 1) * step + 10;
-  EXPECT_TRUE(text_in_band(f, last_text, OFF_WHITE));
-  EXPECT_TRUE(text_in_band(f, last_text + h() + 4, RED, X + 60, 50));
-  EXPECT_FALSE(text_in_band(f, last_text + step, OFF_WHITE));
-  EXPECT_EQ(count_colour(f, Rect{X + 20, y - 5, 200, 1}, GRAY), 0);  // clear of the hint
+  const int fitting = (STOP_LINE - 70) / step;
+  // Each scroll step moves one entry; the oldest reaches the top after 50 - fitting.
+  log_.set_log_scroll_offset(1000);
+  const FrameImage oldest = draw();
+  EXPECT_EQ(log_.log_scroll_offset(), 50 - fitting);
+  EXPECT_TRUE(text_in_band(oldest, 80, GREEN)) << "day 1 at the top";
+
+  log_.set_log_scroll_offset(50 - fitting - 1);
+  const FrameImage one_later = draw();
+  EXPECT_FALSE(text_in_band(one_later, 80, GREEN));
+  EXPECT_TRUE(text_in_band(one_later, 80, OFF_WHITE));
+}
+
+TEST_F(LogPanelTest, AnEntryTallerThanThePanelShowsItsTopPart) {
+  std::string text;
+  for (int i = 0; i < 600; ++i) text += "westward ";
+  log_.add_to_log("Older entry.", LogCategory::SUCCESS);
+  log_.add_to_log(text, LogCategory::WARNING);
+  const FrameImage f = draw();
+  // It starts at the top, fills the panel and is cut at the stop line.
+  EXPECT_TRUE(text_in_band(f, 70, ORANGE));
+  EXPECT_GT(count_colour(f, Rect{X + 20, STOP_LINE - 2 * h(), WIDTH - 40, 2 * h()}, ORANGE), 0);
+  EXPECT_EQ(count_colour(f, Rect{X + 8, 60, WIDTH - 16, STOP_LINE - 60}, GREEN), 0) << "the older entry waits";
+  // Nothing of it below the stop line: the scroll hint is clear.
+  EXPECT_EQ(count_colour(f, Rect{X + 8, STOP_LINE, WIDTH - 16, HEIGHT + 15 - 6 - STOP_LINE}, ORANGE), 0);
+  const Rect hint = ink_bounds(f, Rect{X + 8, STOP_LINE, WIDTH - 16, HEIGHT + 15 - 6 - STOP_LINE}, BLACK);
+  EXPECT_NEAR(hint.x + hint.w / 2, 1193, 2);
+  EXPECT_GT(count_colour(f, hint, GRAY), 0);
+
+  // One step back, the older entry shows.
+  log_.set_log_scroll_offset(1);
+  EXPECT_TRUE(text_in_band(draw(), 70, GREEN));
 }
 
 }  // namespace

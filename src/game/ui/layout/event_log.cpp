@@ -27,17 +27,30 @@ LogCategory log_category_from_text(std::string_view text) {
   return LogCategory::INFO;
 }
 
-int max_log_scroll_offset(std::size_t entry_count) {
-  if (entry_count <= EventLog::MAX_VISIBLE) return 0;
-  const std::size_t beyond = entry_count - EventLog::MAX_VISIBLE;
-  return static_cast<int>(std::min<std::size_t>(beyond, std::numeric_limits<int>::max()));
+LogWindow log_window(const std::vector<int>& heights, int available, int clamped_offset) {
+  const std::size_t count = heights.size();
+  if (count == 0) return LogWindow{};
+  const auto offset = static_cast<std::size_t>(std::clamp<long long>(clamped_offset, 0, static_cast<long long>(count) - 1));
+  const std::size_t end = count - offset;
+  std::size_t first = end - 1;
+  long long used = std::max(heights[first], 0);
+  while (first > 0 && end - first < EventLog::MAX_VISIBLE) {
+    const long long next = used + std::max(heights[first - 1], 0);
+    if (next > available) break;
+    used = next;
+    --first;
+  }
+  return LogWindow{first, end};
 }
 
-LogWindow log_window(std::size_t entry_count, int clamped_offset) {
-  if (entry_count <= EventLog::MAX_VISIBLE) return LogWindow{0, entry_count};
-  const auto offset = static_cast<std::size_t>(std::clamp(clamped_offset, 0, max_log_scroll_offset(entry_count)));
-  const std::size_t end = entry_count - offset;
-  return LogWindow{end - EventLog::MAX_VISIBLE, end};
+int max_log_scroll_offset(const std::vector<int>& heights, int available) {
+  // The window's start only moves toward the oldest entry as the offset grows.
+  int offset = 0;
+  while (static_cast<std::size_t>(offset) + 1 < heights.size() &&
+         log_window(heights, available, offset).first > 0) {
+    ++offset;
+  }
+  return offset;
 }
 
 void EventLog::add_to_log(std::string message, LogCategory category, ResourceDeltas resources,
@@ -53,9 +66,9 @@ void EventLog::scroll_by(int delta) {
       moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-LogWindow EventLog::clamp_and_window() {
-  log_scroll_offset_ = std::clamp(log_scroll_offset_, 0, max_log_scroll_offset(entries_.size()));
-  return log_window(entries_.size(), log_scroll_offset_);
+LogWindow EventLog::clamp_and_window(const std::vector<int>& heights, int available) {
+  log_scroll_offset_ = std::clamp(log_scroll_offset_, 0, max_log_scroll_offset(heights, available));
+  return log_window(heights, available, log_scroll_offset_);
 }
 
 }  // namespace wayfarrow::ui

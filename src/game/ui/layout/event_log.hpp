@@ -2,8 +2,10 @@
 // The event log: the running story of the journey as the player reads it. The
 // controller owns one EventLog for the whole run (it survives a restart) and writes to
 // it with add_to_log; the travel screen shows it through draw_log_panel. This is the
-// pure data half: the 50 newest entries, the scroll offset and the choice of the
-// 25-entry window. Main thread only; nothing is locked.
+// pure data half: the 50 newest entries, the scroll offset and the choice of the window
+// of at most 25 entries that the panel shows, picked backwards from the newest entry by
+// the room they take, so that offset 0 always shows the newest entry. Main thread only;
+// nothing is locked.
 
 #include <cstddef>
 #include <deque>
@@ -51,12 +53,16 @@ struct LogWindow {
   friend bool operator==(const LogWindow&, const LogWindow&) = default;
 };
 
-// The largest useful scroll offset for `entry_count` entries: count - 25, or 0.
-int max_log_scroll_offset(std::size_t entry_count);
+// The window that ends `offset` entries before the newest (an offset already clamped
+// into [0, max_log_scroll_offset]): walking back from its last entry, as many entries as
+// fit into `available` pixels, at most 25. `heights` are the entries' heights in
+// pixels, oldest first. The window always holds its last entry, so an entry taller than
+// the panel shows on its own (its top part). Empty for an empty log.
+LogWindow log_window(const std::vector<int>& heights, int available, int clamped_offset);
 
-// The window of at most 25 entries that ends `offset` entries before the newest, for an
-// offset already clamped into [0, max_log_scroll_offset(entry_count)].
-LogWindow log_window(std::size_t entry_count, int clamped_offset);
+// The largest useful scroll offset: the smallest one whose window starts at the oldest
+// entry, so that scrolling back reaches every entry the log holds and stops there.
+int max_log_scroll_offset(const std::vector<int>& heights, int available);
 
 class EventLog {
  public:
@@ -71,7 +77,8 @@ class EventLog {
   // Oldest first, at most 50.
   const std::deque<LogEntry>& entries() const { return entries_; }
 
-  // How many entries the view is moved back from the newest; 0 shows the newest. Up
+  // How many entries the view is moved back from the newest; 0 shows the newest at the
+  // bottom of the window. Up
   // and Down arrows and the mouse wheel move it freely (even out of range, negative
   // included); the panel clamps it when it is drawn.
   int log_scroll_offset() const { return log_scroll_offset_; }
@@ -81,9 +88,10 @@ class EventLog {
   // events cannot overflow it.
   void scroll_by(int delta);
 
-  // Clamps the stored offset into [0, max] and returns the 25-entry window it selects.
-  // draw_log_panel calls this once per drawn frame.
-  LogWindow clamp_and_window();
+  // Clamps the stored offset into [0, max] and returns the window it selects, for
+  // entries of `heights` pixels (one per entry, oldest first) in a panel that has
+  // `available` pixels for them. draw_log_panel calls this once per drawn frame.
+  LogWindow clamp_and_window(const std::vector<int>& heights, int available);
 
  private:
   std::deque<LogEntry> entries_;

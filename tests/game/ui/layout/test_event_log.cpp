@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wayfarrow::ui {
 namespace {
@@ -50,7 +54,17 @@ TEST(EventLog, AnyAdditionReturnsTheViewToTheNewestEntries) {
   EXPECT_EQ(log.log_scroll_offset(), 0);
 }
 
-TEST(EventLog, ClampingPicksTheTwentyFiveEntryWindow) {
+// The log panel of the travel screen has 645 pixels for its entries.
+constexpr int PANEL_ROOM = 645;
+
+std::vector<int> heights_of(std::initializer_list<std::pair<int, int>> runs) {
+  std::vector<int> heights;
+  for (const auto& [count, height] : runs) heights.insert(heights.end(), static_cast<std::size_t>(count), height);
+  return heights;
+}
+
+TEST(EventLog, ShortEntriesShowTwentyFiveAtMost) {
+  // Entries of 20 pixels: 25 of them take 500 of the 645, so the count decides.
   struct Case {
     const char* name;
     int entries;
@@ -74,8 +88,62 @@ TEST(EventLog, ClampingPicksTheTwentyFiveEntryWindow) {
     SCOPED_TRACE(c.name);
     EventLog log = log_with(c.entries);
     log.set_log_scroll_offset(c.offset);
-    EXPECT_EQ(log.clamp_and_window(), c.window);
+    EXPECT_EQ(log.clamp_and_window(heights_of({{c.entries, 20}}), PANEL_ROOM), c.window);
     EXPECT_EQ(log.log_scroll_offset(), c.clamped);
+  }
+}
+
+TEST(EventLog, TallEntriesArePickedBackFromTheNewestByTheRoomTheyTake) {
+  struct Case {
+    const char* name;
+    std::vector<int> heights;
+    int offset;
+    int clamped;
+    LogWindow window;
+  };
+  const Case cases[] = {
+      // Fifty travel days of 52 pixels: twelve fit (624), the newest at the bottom.
+      {"travel days at the newest", heights_of({{50, 52}}), 0, 0, {38, 50}},
+      {"travel days one back", heights_of({{50, 52}}), 1, 1, {37, 49}},
+      // The oldest shows at the top from offset 38 on; larger offsets clamp there.
+      {"travel days at the oldest", heights_of({{50, 52}}), 38, 38, {0, 12}},
+      {"travel days far past the oldest", heights_of({{50, 52}}), 45, 38, {0, 12}},
+      {"exactly the room", heights_of({{5, 129}}), 0, 0, {0, 5}},
+      {"one pixel over the room", heights_of({{4, 129}, {1, 130}}), 0, 0, {1, 5}},
+      // Short entries after tall ones: the window stops at the first that no longer fits.
+      {"mixed heights", heights_of({{3, 300}, {10, 20}}), 0, 0, {2, 13}},
+      {"mixed heights, nine back", heights_of({{3, 300}, {10, 20}}), 9, 9, {1, 4}},
+      {"mixed heights at the oldest", heights_of({{3, 300}, {10, 20}}), 12, 11, {0, 2}},
+      {"an entry taller than the panel stands alone", heights_of({{2, 20}, {1, 2000}}), 0, 0, {2, 3}},
+      {"behind it the shorter ones show again", heights_of({{2, 20}, {1, 2000}}), 1, 1, {0, 2}},
+      {"one entry taller than the panel", heights_of({{1, 5000}}), 3, 0, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLog log = log_with(static_cast<int>(c.heights.size()));
+    log.set_log_scroll_offset(c.offset);
+    EXPECT_EQ(log.clamp_and_window(c.heights, PANEL_ROOM), c.window);
+    EXPECT_EQ(log.log_scroll_offset(), c.clamped);
+  }
+}
+
+TEST(EventLog, ScrollingBackReachesEveryEntry) {
+  // Whatever the heights, walking the offset from 0 to its largest value shows every
+  // entry in some window, the newest at offset 0 and the oldest at the largest.
+  const std::vector<std::vector<int>> logs = {
+      heights_of({{50, 52}}), heights_of({{10, 400}, {40, 13}}), heights_of({{25, 900}}),
+      heights_of({{7, 20}, {1, 700}, {42, 39}})};
+  for (const std::vector<int>& heights : logs) {
+    const int largest = max_log_scroll_offset(heights, PANEL_ROOM);
+    std::vector<bool> seen(heights.size(), false);
+    for (int offset = 0; offset <= largest; ++offset) {
+      const LogWindow w = log_window(heights, PANEL_ROOM, offset);
+      ASSERT_LT(w.first, w.end);
+      for (std::size_t i = w.first; i < w.end; ++i) seen[i] = true;
+    }
+    EXPECT_EQ(log_window(heights, PANEL_ROOM, 0).end, heights.size());
+    EXPECT_EQ(log_window(heights, PANEL_ROOM, largest).first, 0u);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
   }
 }
 
