@@ -2,8 +2,11 @@
 // The event screen's arithmetic: a title panel, the narrative panel, the "Choose Your
 // Action:" header, the choice panels in one column (up to three) or two columns (four
 // and more), and the key hint. The block is centred in the space above the status
-// panels by a start height that turns negative from five choices on, so every division
-// here takes the floor (-11 / 2 is -6), which moves a negative start further up.
+// panels by a start height that counts 80 pixels per choice; that turns negative from
+// five choices on, so every division here takes the floor (-11 / 2 is -6), which moves
+// a negative start further up. Where that start would leave less than half of the
+// title panel in the window (six and seven choices), the block counts 80 per row of
+// choices instead, so the title shows.
 
 #include <cstddef>
 
@@ -20,7 +23,7 @@ constexpr int floor_div(int numerator, int denominator) {
 
 struct EventScreenLayout {
   int choice_count = 0;
-  int start_y = 0;           // S: top of the title panel
+  int start_y = 0;           // S: top of the title panel (see above)
   Rect title_panel;          // 800 x 60, centred across the window
   Point title_centre;        // (W / 2, S + 25)
   Rect narrative_panel;      // (40, S + 80, W - 80, 200)
@@ -40,6 +43,7 @@ struct EventScreenLayout {
   Rect choice_panel(int index) const;
 };
 
+inline constexpr int TITLE_PANEL_HEIGHT = 60;
 inline constexpr int CHOICE_PANEL_HEIGHT = 70;
 inline constexpr int CHOICE_ROW_STEP = 82;  // 70 plus a gap of 12
 

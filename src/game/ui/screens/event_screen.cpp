@@ -1,9 +1,11 @@
 #include "game/ui/screens/event_screen.hpp"
 
+#include <optional>
 #include <string>
 
 #include "game/ui/layout/event_screen_layout.hpp"
 #include "game/ui/layout/screen_layout.hpp"
+#include "game/ui/layout/text_wrap.hpp"
 #include "game/ui/primitives.hpp"
 #include "game/ui/status_panels.hpp"
 #include "game/ui/travel_video.hpp"
@@ -12,16 +14,30 @@ namespace wayfarrow::ui {
 
 namespace {
 
+constexpr int THIN_BORDER = 4;
+constexpr int THICK_BORDER = 6;
+constexpr int TITLE_PADDING = 20;   // the title keeps this far from the panel's sides
+constexpr int CHOICE_TEXT_TOP = 15; // below a choice panel's top
+constexpr int LOCK_LINE_TOP = 45;
+
+// The inside of a panel, within its border.
+Rect inside(Rect panel, int border) {
+  return Rect{panel.x + border, panel.y + border, panel.w - 2 * border, panel.h - 2 * border};
+}
+
 struct ChoiceColours {
   Rgba fill;
   Rgba border;
   Rgba text;
+  Rgba number;  // on the badge's centre: the fill when selected, else black
 };
 
 ChoiceColours choice_colours(bool available, bool selected) {
-  if (!available) return ChoiceColours{GRAY, DARK_GRAY, DARK_GRAY};
-  if (selected) return ChoiceColours{ORANGE, BRIGHT_YELLOW, OFF_WHITE};
-  return ChoiceColours{DARK_BROWN, TAN, OFF_WHITE};
+  // A locked choice's grey number would not read on the black centre: a lighter grey.
+  if (!available) return ChoiceColours{GRAY, DARK_GRAY, DARK_GRAY, selected ? DARK_GRAY : SLATE_GRAY};
+  // The selected panel is a darker orange than ORANGE, so its light text reads.
+  if (selected) return ChoiceColours{BURNT_ORANGE, BRIGHT_YELLOW, OFF_WHITE, BRIGHT_YELLOW};
+  return ChoiceColours{DARK_BROWN, TAN, OFF_WHITE, TAN};
 }
 
 void draw_choice(GameUI& ui, const events::Choice& choice, int index, bool selected, Rect panel,
@@ -34,16 +50,25 @@ void draw_choice(GameUI& ui, const events::Choice& choice, int index, bool selec
   const Point badge{panel.x + 35, panel.y + 35};
   fill_circle(renderer, colours.border, badge, 20);
   fill_circle(renderer, selected ? colours.fill : BLACK, badge, 16);
-  ui.draw_text(std::to_string(index + 1), FontRole::HEADING, colours.border, badge.x, panel.y + 37,
+  ui.draw_text(std::to_string(index + 1), FontRole::HEADING, colours.number, badge.x, panel.y + 37,
                TextAnchor::CENTER);
 
-  ui.draw_text(choice.text, FontRole::BODY, colours.text, panel.x + 75, panel.y + 15, TextAnchor::TOP_LEFT,
-               wrap_width);
+  std::optional<std::string> lock_line;
   if (!available) {
     const std::optional<std::string> reason = choice.get_lock_reason(game_state);
-    if (reason && !reason->empty()) {
-      ui.draw_text("\U0001F512 " + *reason, FontRole::SMALL, BRIGHT_RED, panel.x + 75, panel.y + 45);
-    }
+    if (reason && !reason->empty()) lock_line = "\U0001F512 " + one_line(*reason);
+  }
+  // The text takes the lines above the lock line, or the whole panel when there is
+  // none; the thick border counts either way, so selecting a choice never moves its
+  // text.
+  const int text_top = panel.y + CHOICE_TEXT_TOP;
+  const int text_bottom = lock_line ? panel.y + LOCK_LINE_TOP : panel.y + panel.h - THICK_BORDER;
+  const ClipScope clip(renderer, inside(panel, selected ? THICK_BORDER : THIN_BORDER));
+  ui.draw_text_fitted(choice.text, FontRole::BODY, colours.text, panel.x + 75, text_top, TextAnchor::TOP_LEFT,
+                      wrap_width, (text_bottom - text_top) / ui.line_height(FontRole::BODY));
+  if (lock_line) {
+    ui.draw_text_fitted(*lock_line, FontRole::SMALL, DARK_RED, panel.x + 75, panel.y + LOCK_LINE_TOP,
+                        TextAnchor::TOP_LEFT, wrap_width, 1);
   }
 }
 
@@ -62,13 +87,21 @@ void render_event_screen(GameUI& ui, const events::EventDraft& event, const stat
 
   const Rect title = layout.title_panel;
   ui.draw_panel(title.x, title.y, title.w, title.h, DARK_BROWN, BRIGHT_RED, true);
-  ui.draw_text(event.title, FontRole::TITLE, OFF_WHITE, layout.title_centre.x, layout.title_centre.y,
-               TextAnchor::CENTER);
+  {
+    const ClipScope clip(renderer, inside(title, THICK_BORDER));
+    ui.draw_text_fitted(one_line(event.title), FontRole::TITLE, OFF_WHITE, layout.title_centre.x, layout.title_centre.y,
+                        TextAnchor::CENTER, title.w - 2 * TITLE_PADDING, 1);
+  }
 
   const Rect narrative = layout.narrative_panel;
   ui.draw_panel(narrative.x, narrative.y, narrative.w, narrative.h, BLACK, ORANGE, true);
-  ui.draw_text(event.narrative, FontRole::BODY, OFF_WHITE, layout.narrative_text.x, layout.narrative_text.y,
-               TextAnchor::TOP_LEFT, layout.narrative_wrap_width);
+  {
+    const Rect room = inside(narrative, THICK_BORDER);
+    const ClipScope clip(renderer, room);
+    const int lines = (room.y + room.h - layout.narrative_text.y) / ui.line_height(FontRole::BODY);
+    ui.draw_text_fitted(event.narrative, FontRole::BODY, OFF_WHITE, layout.narrative_text.x,
+                        layout.narrative_text.y, TextAnchor::TOP_LEFT, layout.narrative_wrap_width, lines);
+  }
 
   const Rect header = layout.header_panel;
   ui.draw_panel(header.x, header.y, header.w, header.h, DARK_BLUE, BRIGHT_YELLOW, false);

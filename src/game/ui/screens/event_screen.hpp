@@ -3,8 +3,10 @@
 // as numbered panels (one column up to three, two columns from four), the selected one
 // highlighted, locked ones greyed out with "🔒 {reason}", the key hint, and the status
 // panels along the bottom. Only the title, narrative and choices show; never the id,
-// the tier or where the event came from. Drawing it also starts the travel video
-// playing for good. Main thread only.
+// the tier or where the event came from. Every text stays inside its panel: the title
+// on one line, the narrative in the lines its panel holds (seven), a choice's text in
+// two lines, or one above its lock line; a text that cannot fit ends with "…". Drawing
+// it also starts the travel video playing for good. Main thread only.
 
 #include "game/events/event_draft.hpp"
 #include "game/state/game_state.hpp"

@@ -31,8 +31,10 @@ TEST(EventScreenLayout, VerticalBlockByChoiceCount) {
       {3, 1, 75, 155, 375, {455, 537, 619}, 711},
       {4, 2, 35, 115, 335, {415, 497}, 589},
       {5, 2, -5, 75, 295, {375, 457, 539}, 631},
-      {6, 2, -45, 35, 255, {335, 417, 499}, 591},
-      {7, 2, -85, -5, 215, {295, 377, 459, 541}, 633},
+      // Counted by choices, six and seven would start at -45 and -85, with most of the
+      // title panel above the window: they are counted by rows (three and four).
+      {6, 2, 75, 155, 375, {455, 537, 619}, 711},
+      {7, 2, 35, 115, 335, {415, 497, 579, 661}, 753},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -70,7 +72,7 @@ TEST(EventScreenLayout, TwoColumnsFillTheLeftColumnFirst) {
       {4, {{40, 415}, {40, 497}, {815, 415}, {815, 497}}},
       // Five: three on the left, two on the right; the right column's third row is empty.
       {5, {{40, 375}, {40, 457}, {40, 539}, {815, 375}, {815, 457}}},
-      {7, {{40, 295}, {40, 377}, {40, 459}, {40, 541}, {815, 295}, {815, 377}, {815, 459}}},
+      {7, {{40, 415}, {40, 497}, {40, 579}, {40, 661}, {815, 415}, {815, 497}, {815, 579}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -84,6 +86,16 @@ TEST(EventScreenLayout, TwoColumnsFillTheLeftColumnFirst) {
       EXPECT_EQ(panel.w, 745);
       EXPECT_EQ(panel.h, 70);
     }
+  }
+}
+
+TEST(EventScreenLayout, TheTitlePanelIsAtLeastHalfInTheWindow) {
+  for (std::size_t n = 0; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    const EventScreenLayout l = event_screen_layout(1600, 1000, n);
+    EXPECT_GE(l.title_panel.y + l.title_panel.h / 2, 0);
+    // The hint stays above the status panels at 800.
+    EXPECT_LT(l.hint_centre.y + 15, 800);
   }
 }
 

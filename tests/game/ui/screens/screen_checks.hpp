@@ -2,14 +2,18 @@
 // Pixel checks for the screen tests: a GameUI opened for one test (the travel video
 // state it holds must start fresh), and the colour counts of the shared UI fixture.
 // Text is anti-aliased, so tests look for a text's exact colour somewhere in its box
-// (glyph cores carry it) rather than at a particular pixel.
+// (glyph cores carry it) rather than at a particular pixel, and measure a text's
+// contrast at its strongest pixel.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "game/ui/game_ui.hpp"
+#include "game/ui/layout/contrast.hpp"
 #include "game/ui/palette.hpp"
 #include "support/ui_fixture.hpp"
 
@@ -24,6 +28,33 @@ namespace screen_checks {
 
 using wayfarrow::testing::all_colour;
 using wayfarrow::testing::count_colour;
+using wayfarrow::testing::ink_bounds;
+
+// The contrast ratio to `fill` of the pixel of `area` farthest from it. For a text
+// drawn on `fill` that is a glyph's core, drawn in the text's own colour.
+inline double strongest_contrast(const FrameImage& image, Rect area, Rgba fill) {
+  double best = 1.0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int x = area.x; x < area.x + area.w; ++x) best = std::max(best, contrast_ratio(image.at(x, y), fill));
+  }
+  return best;
+}
+
+// Every pixel where `a` and `b` differ lies inside one of `areas`; on failure the first
+// stray pixel is reported.
+inline ::testing::AssertionResult differences_inside(const FrameImage& a, const FrameImage& b,
+                                                     const std::vector<Rect>& areas) {
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.at(x, y) == b.at(x, y)) continue;
+      const bool inside = std::any_of(areas.begin(), areas.end(), [x, y](const Rect& r) {
+        return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      });
+      if (!inside) return ::testing::AssertionFailure() << "drawn outside at (" << x << ", " << y << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // A window for one test; ui_tests runs with UI_HEADLESS=1, so it stays hidden.
 class ScreenTest : public ::testing::Test {

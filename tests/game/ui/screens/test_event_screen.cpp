@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/events/fallback_deck.hpp"
 #include "game/ui/layout/event_screen_layout.hpp"
 #include "game/ui/travel_video.hpp"
 #include "screen_checks.hpp"
@@ -11,6 +17,7 @@ namespace {
 
 using screen_checks::all_colour;
 using screen_checks::count_colour;
+using screen_checks::ink_bounds;
 
 events::EventDraft event_with(std::size_t choices) {
   events::EventDraft event;
@@ -44,6 +51,7 @@ struct PanelLook {
   Rgba border;
   bool thick;
   Rgba badge_centre;
+  Rgba number;
 };
 
 void expect_panel(const FrameImage& f, Rect p, const PanelLook& look) {
@@ -55,13 +63,15 @@ void expect_panel(const FrameImage& f, Rect p, const PanelLook& look) {
   // The badge: a ring in the border colour around the centre disc.
   EXPECT_EQ(f.at(p.x + 35 - 18, p.y + 35), look.border) << "badge ring";
   EXPECT_EQ(f.at(p.x + 35 - 13, p.y + 35), look.badge_centre) << "badge centre";
-  EXPECT_GT(count_colour(f, Rect{p.x + 25, p.y + 25, 20, 24}, look.border), 10) << "badge number";
+  EXPECT_GT(count_colour(f, Rect{p.x + 25, p.y + 25, 20, 24}, look.number), 10) << "badge number";
 }
 
-const PanelLook SELECTED{ORANGE, BRIGHT_YELLOW, true, ORANGE};
-const PanelLook UNSELECTED{DARK_BROWN, TAN, false, BLACK};
-const PanelLook LOCKED{GRAY, DARK_GRAY, false, BLACK};
-const PanelLook LOCKED_SELECTED{GRAY, DARK_GRAY, true, GRAY};
+// The selected panel is a darker orange than ORANGE, and a locked choice's number on
+// its black badge a lighter grey than its border, so both read.
+const PanelLook SELECTED{BURNT_ORANGE, BRIGHT_YELLOW, true, BURNT_ORANGE, BRIGHT_YELLOW};
+const PanelLook UNSELECTED{DARK_BROWN, TAN, false, BLACK, TAN};
+const PanelLook LOCKED{GRAY, DARK_GRAY, false, BLACK, SLATE_GRAY};
+const PanelLook LOCKED_SELECTED{GRAY, DARK_GRAY, true, GRAY, DARK_GRAY};
 
 TEST_F(EventScreenTest, ChoicePanelsForTwoThreeFiveAndSevenChoices) {
   for (const std::size_t n : {2u, 3u, 5u, 7u}) {
@@ -101,24 +111,28 @@ TEST_F(EventScreenTest, PanelsAboveTheChoices) {
   EXPECT_GT(count_colour(f, Rect{60, 430, 300, 30}, OFF_WHITE), 100);
 }
 
-TEST_F(EventScreenTest, SevenChoicesPushTheTitleOffTheTop) {
-  const FrameImage f = draw(event_with(7), 0);
-  // The title panel lies at y -85 to -25: nothing of it shows.
-  EXPECT_EQ(count_colour(f, Rect{400, 0, 800, 40}, BRIGHT_RED), 0);
-  EXPECT_EQ(count_colour(f, Rect{400, 0, 800, 40}, DARK_BROWN), 0);
-  // The narrative panel is cut at the top edge: its side borders start at row 0.
-  EXPECT_EQ(f.at(42, 0), ORANGE);
-  EXPECT_EQ(f.at(42, 190), ORANGE);
-  EXPECT_EQ(f.at(100, 0), ORANGE) << "the top border's last row";
-  EXPECT_EQ(f.at(100, 5), BLACK);
+TEST_F(EventScreenTest, SixAndSevenChoicesShowTheirTitle) {
+  // Placed by rows: the title panel at 75 for six choices and 35 for seven.
+  for (const auto& [n, top] : {std::pair{6u, 75}, std::pair{7u, 35}}) {
+    SCOPED_TRACE(n);
+    const FrameImage f = draw(event_with(n), 0);
+    EXPECT_TRUE(all_colour(f, Rect{400, top, 800, 6}, BRIGHT_RED));
+    EXPECT_TRUE(all_colour(f, Rect{408, top + 54, 792, 6}, BRIGHT_RED));
+    EXPECT_GT(count_colour(f, Rect{600, top + 6, 400, 48}, OFF_WHITE), 100) << "the title";
+    EXPECT_TRUE(all_colour(f, Rect{40, top + 80, 6, 200}, ORANGE)) << "the narrative panel, whole";
+  }
 }
 
-TEST_F(EventScreenTest, SixChoicesShowOnlyTheTitlePanelsLowestRows) {
-  const FrameImage f = draw(event_with(6), 0);
-  // Start -45: the panel ends at y 15, the bottom border is rows 9 to 14.
-  EXPECT_TRUE(all_colour(f, Rect{408, 9, 792, 6}, BRIGHT_RED));
-  EXPECT_EQ(f.at(420, 5), DARK_BROWN);
-  EXPECT_EQ(f.at(420, 15), DARK_GRAY);
+TEST_F(EventScreenTest, TheDecksSevenChoiceEventShowsItsTitle) {
+  const events::FallbackDeck deck;
+  const auto fort = std::find_if(deck.events().begin(), deck.events().end(),
+                                 [](const events::EventDraft& e) { return e.choices.size() == 7; });
+  ASSERT_NE(fort, deck.events().end());
+  const FrameImage f = draw(*fort, 0);
+  const Rect title{406, 41, 788, 48};
+  const Rect ink = ink_bounds(f, title, DARK_BROWN);
+  EXPECT_NEAR(ink.x + ink.w / 2, 800, 3);
+  EXPECT_GT(count_colour(f, title, OFF_WHITE), 200);
 }
 
 TEST_F(EventScreenTest, LockedChoicesGreyWithTheirReason) {
@@ -132,13 +146,80 @@ TEST_F(EventScreenTest, LockedChoicesGreyWithTheirReason) {
   const Rect locked = layout.choice_panel(2);
   EXPECT_GT(count_colour(f, Rect{locked.x + 75, locked.y + 15, 400, 24}, DARK_GRAY), 50) << "greyed text";
   EXPECT_EQ(count_colour(f, Rect{locked.x + 75, locked.y + 15, 400, 24}, OFF_WHITE), 0);
-  EXPECT_GT(count_colour(f, Rect{locked.x + 75, locked.y + 45, 300, 20}, BRIGHT_RED), 50) << "lock line";
+  EXPECT_GT(count_colour(f, Rect{locked.x + 75, locked.y + 45, 300, 20}, DARK_RED), 50) << "lock line";
   // The padlock comes from the symbol face: drawn pixels right at the line's start.
   EXPECT_GT(16 * 20 - count_colour(f, Rect{locked.x + 75, locked.y + 45, 16, 20}, GRAY), 10);
 
   const FrameImage selected = draw(event, 2);
   expect_panel(selected, locked, LOCKED_SELECTED);
   expect_panel(selected, layout.choice_panel(0), UNSELECTED);
+}
+
+// A text of `length` characters, in words.
+std::string long_text(std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += "westward across the wide river ";
+  return text.substr(0, length);
+}
+
+TEST_F(EventScreenTest, LongTextsStayInsideTheirPanels) {
+  // One column and two: every difference long texts make lies inside the panel of the
+  // text, within its border.
+  for (const std::size_t n : {3u, 5u}) {
+    SCOPED_TRACE(n);
+    events::EventDraft brief = event_with(n);
+    brief.title.clear();
+    brief.narrative.clear();
+    for (events::Choice& choice : brief.choices) choice.text.clear();
+    brief.choices[1] = locked_choice();
+    brief.choices[1].text.clear();
+    events::EventDraft wordy = event_with(n);
+    wordy.title = long_text(300);
+    wordy.narrative = long_text(3000);
+    for (events::Choice& choice : wordy.choices) choice.text = long_text(200);
+    wordy.choices[1] = locked_choice("itm_" + std::string(200, 'r'));
+    wordy.choices[1].text = long_text(200);
+
+    const FrameImage plain = draw(brief, 0);
+    const FrameImage full = draw(wordy, 0);
+    const EventScreenLayout l = event_screen_layout(1600, 1000, n);
+    auto inside = [](Rect r, int border) { return Rect{r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border}; };
+    std::vector<Rect> panels{inside(l.title_panel, 6), inside(l.narrative_panel, 6)};
+    for (int i = 0; i < l.choice_count; ++i) panels.push_back(inside(l.choice_panel(i), i == 0 ? 6 : 4));
+    EXPECT_TRUE(screen_checks::differences_inside(plain, full, panels));
+
+    // The narrative fills its seven lines; the title, the choices and the lock line
+    // show as far as they fit.
+    const int line = ui().line_height(FontRole::BODY);
+    EXPECT_GT(count_colour(full, Rect{70, l.narrative_text.y + 6 * line, 1460, line}, OFF_WHITE), 50);
+    EXPECT_GT(count_colour(full, Rect{600, l.title_panel.y + 6, 400, 48}, OFF_WHITE), 100);
+    const Rect first = l.choice_panel(0);
+    EXPECT_GT(count_colour(full, Rect{first.x + 75, first.y + 15 + line, 300, line}, OFF_WHITE), 50)
+        << "a second line where there is no lock line";
+    const Rect locked = l.choice_panel(1);
+    EXPECT_GT(count_colour(full, Rect{locked.x + 75, locked.y + 45, locked.w - 100, 16}, DARK_RED), 50);
+    EXPECT_EQ(count_colour(full, Rect{locked.x + 75, locked.y + 37, locked.w - 100, 8}, DARK_GRAY), 0)
+        << "no second line runs into the lock line";
+  }
+}
+
+TEST_F(EventScreenTest, SelectedAndLockedTextsRead) {
+  events::EventDraft event = event_with(3);
+  event.choices[2] = locked_choice();
+  const FrameImage f = draw(event, 0);
+  const EventScreenLayout layout = event_screen_layout(1600, 1000, 3);
+  const Rect selected = layout.choice_panel(0);
+  const Rect locked = layout.choice_panel(2);
+  // Numbers are read inside the badge's centre disc, clear of its ring.
+  auto number = [](Rect panel) { return Rect{panel.x + 24, panel.y + 24, 22, 22}; };
+  EXPECT_GE(screen_checks::strongest_contrast(f, Rect{selected.x + 75, selected.y + 15, 500, 22}, BURNT_ORANGE),
+            TEXT_CONTRAST);
+  EXPECT_GE(screen_checks::strongest_contrast(f, number(selected), BURNT_ORANGE), LARGE_TEXT_CONTRAST);
+  EXPECT_GE(screen_checks::strongest_contrast(f, Rect{locked.x + 75, locked.y + 45, 400, 16}, GRAY), TEXT_CONTRAST);
+  EXPECT_GE(screen_checks::strongest_contrast(f, number(locked), BLACK), LARGE_TEXT_CONTRAST);
+  // Selected, the locked choice's number stays dark grey on its grey centre.
+  const FrameImage locked_selected = draw(event, 2);
+  EXPECT_GE(screen_checks::strongest_contrast(locked_selected, number(locked), GRAY), LARGE_TEXT_CONTRAST);
 }
 
 TEST_F(EventScreenTest, SelectionOutOfRangeHighlightsNone) {
