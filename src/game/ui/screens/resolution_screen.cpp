@@ -18,7 +18,17 @@ void render_resolution_screen(GameUI& ui, std::string_view resolution_text) {
   for (const Point corner : {Point{90, 160}, Point{width - 110, 160}, Point{90, 580}, Point{width - 110, 580}}) {
     fill_rect(renderer, DARK_BROWN, Rect{corner.x, corner.y, 20, 20});
   }
-  ui.draw_text(resolution_text, FontRole::BODY, DARK_BROWN, 120, 200, TextAnchor::TOP_LEFT, width - 240);
+  {
+    // The text keeps to the panel's inside: as many lines as fit above its bottom
+    // border (seventeen), the last one ending with "…" when the text needs more.
+    constexpr int BORDER = 6;
+    constexpr int TEXT_TOP = 200;
+    const Rect room{80 + BORDER, 150 + BORDER, width - 160 - 2 * BORDER, 450 - 2 * BORDER};
+    const ClipScope clip(renderer, room);
+    const int lines = (room.y + room.h - TEXT_TOP) / ui.line_height(FontRole::BODY);
+    ui.draw_text_fitted(resolution_text, FontRole::BODY, DARK_BROWN, 120, TEXT_TOP, TextAnchor::TOP_LEFT,
+                        width - 240, lines);
+  }
 
   ui.draw_panel(centre_x - 250, 650, 500, 70, DARK_BLUE, BRIGHT_YELLOW, true);
   ui.draw_text("[SPACE] Continue Journey", FontRole::HEADING, OFF_WHITE, centre_x, 685, TextAnchor::CENTER);

@@ -1,8 +1,8 @@
 #pragma once
 // The outcome screen: "*** OUTCOME ***" over a parchment panel with the outcome text of
 // the choice just resolved, and the hint that Space continues the journey. The text
-// wraps without a line limit; lines past the panel run on over the background. Main
-// thread only.
+// wraps inside the panel; one too long for it ends with "…" on the panel's last line.
+// Main thread only.
 
 #include <string_view>
 

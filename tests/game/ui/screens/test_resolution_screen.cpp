@@ -9,6 +9,7 @@ namespace {
 
 using screen_checks::all_colour;
 using screen_checks::count_colour;
+using screen_checks::ink_bounds;
 
 class ResolutionScreenTest : public screen_checks::ScreenTest {
  protected:
@@ -43,14 +44,28 @@ TEST_F(ResolutionScreenTest, PanelsCornersAndHint) {
   EXPECT_GT(count_colour(f, Rect{600, 672, 400, 28}, OFF_WHITE), 100);
 }
 
-TEST_F(ResolutionScreenTest, LongTextRunsPastThePanel) {
+TEST_F(ResolutionScreenTest, LongTextStaysInThePanel) {
   std::string text;
-  for (int i = 0; i < 200; ++i) text += "The long night passed slowly by the river. ";
+  while (text.size() < 5000) text += "The long night passed slowly by the river. ";
   const FrameImage f = draw(text);
-  // Lines below the panel's bottom edge (600) are drawn over the grey background, and
-  // the hint panel at 650 covers what lies under it.
-  EXPECT_GT(count_colour(f, Rect{120, 605, 1360, 40}, DARK_BROWN), 100);
-  EXPECT_EQ(f.at(570, 708), DARK_BLUE);
+  const FrameImage empty = draw("");
+  // Everything the text adds lies inside the panel's border (86 to 1514, 156 to 594).
+  EXPECT_TRUE(screen_checks::differences_inside(empty, f, {Rect{86, 156, 1428, 438}}));
+  // It fills the panel's seventeen lines and stops: below the last line's band (and the
+  // descenders that reach a little past it) the parchment is bare.
+  const int line = ui().line_height(FontRole::BODY);
+  EXPECT_GT(count_colour(f, Rect{120, 200 + 16 * line, 1360, line}, DARK_BROWN), 100);
+  EXPECT_TRUE(all_colour(f, Rect{120, 200 + 17 * line + 3, 1360, 594 - 200 - 17 * line - 3}, TAN));
+}
+
+TEST_F(ResolutionScreenTest, ALineBreakStartsANewLine) {
+  const FrameImage f = draw("The ferry held.\nYou crossed without losing a thing.");
+  const int line = ui().line_height(FontRole::BODY);
+  const Rect first = ink_bounds(f, Rect{120, 200, 1360, line}, TAN);
+  const Rect second = ink_bounds(f, Rect{120, 200 + line, 1360, line}, TAN);
+  EXPECT_LT(first.w, ui().text_width(FontRole::BODY, "The ferry held. ") + 2);
+  EXPECT_GT(second.w, ui().text_width(FontRole::BODY, "You crossed without") - 2);
+  EXPECT_NEAR(second.x, 120, 3);
 }
 
 TEST_F(ResolutionScreenTest, HostileTextIsDrawnAsFarAsItCan) {
