@@ -37,6 +37,14 @@ void draw_pixel_icon(GameUI& ui, PixelIcon icon, int x, int y, int size) {
   }
 }
 
+void draw_pixel_icon_on(GameUI& ui, PixelIcon icon, int x, int y, int size, Rgba backdrop) {
+  SDL_Renderer* renderer = ui.renderer();
+  if (renderer == nullptr) return;
+  for (const IconShape& shape : pixel_icon_shapes(icon, Point{x, y}, size)) {
+    std::visit(ShapeDrawer{renderer, icon_colour_on(shape.colour, backdrop)}, shape.geometry);
+  }
+}
+
 void draw_pixel_icon(GameUI& ui, std::string_view icon_type, int x, int y, int size) {
   if (const auto icon = pixel_icon_from_name(icon_type)) draw_pixel_icon(ui, *icon, x, y, size);
 }

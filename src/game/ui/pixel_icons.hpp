@@ -13,6 +13,10 @@ namespace wayfarrow::ui {
 // Draws `icon` in the square (x, y, size, size).
 void draw_pixel_icon(GameUI& ui, PixelIcon icon, int x, int y, int size = 24);
 
+// Draws `icon` on a panel filled with `backdrop`, with any shape in the panel's own
+// colour taking another (icon_colour_on) so the whole icon shows.
+void draw_pixel_icon_on(GameUI& ui, PixelIcon icon, int x, int y, int size, Rgba backdrop);
+
 // Draws the icon named `icon_type` exactly (case included); any other name, "money"
 // among them, draws nothing.
 void draw_pixel_icon(GameUI& ui, std::string_view icon_type, int x, int y, int size = 24);

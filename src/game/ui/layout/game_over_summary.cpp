@@ -7,9 +7,9 @@ namespace wayfarrow::ui {
 namespace {
 
 Rgba survivors_colour(std::size_t survivors) {
-  if (survivors > 2) return GREEN;
-  if (survivors >= 1) return ORANGE;
-  return RED;
+  if (survivors > 2) return DARK_GREEN;
+  if (survivors >= 1) return DARK_ORANGE;
+  return DARK_RED;
 }
 
 }  // namespace
@@ -22,6 +22,7 @@ GameOverSummary game_over_summary(const state::GameState& game_state) {
     summary.banner_border = GOLD;
     summary.title = "\U0001F389 VICTORY! \U0001F389";
     summary.message = "You reached Oregon City after " + std::to_string(game_state.day) + " days!";
+    summary.message_colour = DARK_BROWN;
   } else {
     summary.background = DARK_GRAY;
     summary.banner_fill = BLACK;
@@ -29,6 +30,7 @@ GameOverSummary game_over_summary(const state::GameState& game_state) {
     summary.title = "\U0001F480 GAME OVER \U0001F480";
     summary.message = game_state.food <= 0 ? "Your party starved on the trail..."
                                            : "Your party did not survive the journey...";
+    summary.message_colour = OFF_WHITE;
   }
 
   const auto survivors = static_cast<std::size_t>(std::count_if(

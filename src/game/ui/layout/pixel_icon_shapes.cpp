@@ -1,5 +1,7 @@
 #include "game/ui/layout/pixel_icon_shapes.hpp"
 
+#include "game/ui/layout/contrast.hpp"
+
 namespace wayfarrow::ui {
 
 namespace {
@@ -110,6 +112,12 @@ std::vector<IconShape> pixel_icon_shapes(PixelIcon icon, Point origin, int size)
       break;
   }
   return shapes.take();
+}
+
+Rgba icon_colour_on(Rgba colour, Rgba backdrop) {
+  if (!(colour == backdrop)) return colour;
+  // Light panels lie above the middle grey's luminance.
+  return relative_luminance(backdrop) > 0.18 ? BROWN : OFF_WHITE;
 }
 
 }  // namespace wayfarrow::ui

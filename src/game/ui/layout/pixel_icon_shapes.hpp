@@ -68,4 +68,10 @@ struct IconShape {
 // window coordinates.
 std::vector<IconShape> pixel_icon_shapes(PixelIcon icon, Point origin, int size);
 
+// The colour a shape is drawn in on a panel of `backdrop`: its own, unless that is the
+// panel's very colour, where it would not show (the food sack and the wagon's canvas
+// are TAN, like the inventory's panels); then BROWN on a light panel and OFF_WHITE on a
+// dark one.
+Rgba icon_colour_on(Rgba colour, Rgba backdrop);
+
 }  // namespace wayfarrow::ui

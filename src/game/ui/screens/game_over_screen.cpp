@@ -14,7 +14,7 @@ void render_game_over_screen(GameUI& ui, const state::GameState& game_state) {
   fill(renderer, summary.background);
   ui.draw_panel(centre_x - 400, 100, 800, 120, summary.banner_fill, summary.banner_border, true);
   ui.draw_text(summary.title, FontRole::TITLE, summary.banner_border, centre_x, 160, TextAnchor::CENTER);
-  ui.draw_text(summary.message, FontRole::HEADING, OFF_WHITE, centre_x, 260, TextAnchor::CENTER);
+  ui.draw_text(summary.message, FontRole::HEADING, summary.message_colour, centre_x, 260, TextAnchor::CENTER);
 
   ui.draw_panel(centre_x - 350, 340, 700, 280, TAN, DARK_BROWN, true);
   ui.draw_text("\U0001F4CA JOURNEY STATISTICS", FontRole::HEADING, DARK_BROWN, centre_x, 365, TextAnchor::CENTER);

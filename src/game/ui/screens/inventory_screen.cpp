@@ -22,21 +22,21 @@ void render_inventory_screen(GameUI& ui, const state::GameState& game_state,
 
   ui.draw_panel(40, 120, width - 80, 180, TAN, DARK_BROWN, true);
   ui.draw_text("Resources", FontRole::HEADING, DARK_BROWN, 70, 140);
-  draw_pixel_icon(ui, PixelIcon::FOOD, 70, 190, 32);
+  draw_pixel_icon_on(ui, PixelIcon::FOOD, 70, 190, 32, TAN);
   ui.draw_text("Food: " + std::to_string(s.food) + " lbs", FontRole::BODY, DARK_BROWN, 115, 195);
-  draw_pixel_icon(ui, PixelIcon::WATER, 450, 190, 32);
+  draw_pixel_icon_on(ui, PixelIcon::WATER, 450, 190, 32, TAN);
   ui.draw_text("Water: " + std::to_string(s.water) + " gal", FontRole::BODY, DARK_BROWN, 495, 195);
-  draw_pixel_icon(ui, PixelIcon::AMMO, 830, 190, 32);
+  draw_pixel_icon_on(ui, PixelIcon::AMMO, 830, 190, 32, TAN);
   ui.draw_text("Ammo: " + std::to_string(s.ammo), FontRole::BODY, DARK_BROWN, 875, 195);
-  draw_pixel_icon(ui, PixelIcon::WAGON, 70, 245, 32);
+  draw_pixel_icon_on(ui, PixelIcon::WAGON, 70, 245, 32, TAN);
   ui.draw_text("Wagon: " + std::to_string(s.wagon_health) + "%", FontRole::BODY, DARK_BROWN, 115, 250);
-  ui.draw_text("Money: $" + std::to_string(s.money), FontRole::BODY, ORANGE, 450, 250);
+  ui.draw_text("Money: $" + std::to_string(s.money), FontRole::BODY, DARK_ORANGE, 450, 250);
 
   ui.draw_panel(40, 320, width - 80, 400, TAN, DARK_BROWN, true);
   ui.draw_text("Special Items", FontRole::HEADING, DARK_BROWN, 70, 340);
   const std::vector<InventoryLine> lines = inventory_listing(s.inventory, item_catalog);
   if (lines.empty()) {
-    ui.draw_text("No special items", FontRole::BODY, GRAY, 70, 390);
+    ui.draw_text("No special items", FontRole::BODY, DARK_GRAY, 70, 390);
   }
   for (const InventoryLine& line : lines) {
     ui.draw_text(line.text, FontRole::BODY, DARK_BROWN, line.top_left.x, line.top_left.y);

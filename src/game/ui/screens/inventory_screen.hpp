@@ -1,7 +1,8 @@
 #pragma once
 // The inventory screen: the supplies with their icons, and the special items sorted by
 // id, three to a row, at most 24 of them ("No special items" when the wagon holds
-// none). Main thread only.
+// none). Texts on the tan panels are dark: the money in a dark orange, the empty
+// listing in dark grey; the icons' tan parts turn brown there. Main thread only.
 
 #include "game/state/game_state.hpp"
 #include "game/state/item_catalog.hpp"

@@ -25,7 +25,7 @@ void render_loading_screen(GameUI& ui, double elapsed_seconds) {
     if (wagon.visible) draw_pixel_icon(ui, PixelIcon::WAGON, wagon.x, 350, 48);
   }
 
-  ui.draw_text(frame.elapsed_text, FontRole::BODY, LIGHT_GRAY, centre_x, 450, TextAnchor::CENTER);
+  ui.draw_text(frame.elapsed_text, FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 450, TextAnchor::CENTER);
 
   const Point hub{centre_x, 550};
   draw_ring(renderer, DARK_BROWN, hub, WHEEL_RADIUS, 6);
@@ -35,7 +35,7 @@ void render_loading_screen(GameUI& ui, double elapsed_seconds) {
   fill_circle(renderer, DARK_BROWN, hub, 12);
   fill_circle(renderer, GOLD, hub, 8);
 
-  ui.draw_text("[ESC] Use Fallback Event", FontRole::BODY, LIGHT_GRAY, centre_x, 650, TextAnchor::CENTER);
+  ui.draw_text("[ESC] Use Fallback Event", FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 650, TextAnchor::CENTER);
 }
 
 }  // namespace wayfarrow::ui

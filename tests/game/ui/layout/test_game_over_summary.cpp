@@ -22,6 +22,7 @@ TEST(GameOverSummary, Victory) {
   EXPECT_EQ(g.banner_border, GOLD);
   EXPECT_EQ(g.title, "\U0001F389 VICTORY! \U0001F389");
   EXPECT_EQ(g.message, "You reached Oregon City after 131 days!");
+  EXPECT_EQ(g.message_colour, DARK_BROWN);
   EXPECT_EQ(g.days_line, "\U0001F4C5 Days Traveled: 131");
   EXPECT_EQ(g.miles_line, "\U0001F5FA\uFE0F  Miles Covered: 2004");
   EXPECT_EQ(g.survivors_line, "\U0001F465 Survivors: 4 / 4");
@@ -47,6 +48,7 @@ TEST(GameOverSummary, DefeatMessageLooksOnlyAtFood) {
     s.wagon_health = c.wagon;
     const GameOverSummary g = game_over_summary(s);
     EXPECT_EQ(g.message, c.message);
+    EXPECT_EQ(g.message_colour, OFF_WHITE);
     EXPECT_EQ(g.background, DARK_GRAY);
     EXPECT_EQ(g.banner_fill, BLACK);
     EXPECT_EQ(g.banner_border, BRIGHT_RED);
@@ -61,11 +63,11 @@ TEST(GameOverSummary, SurvivorsAndTheirColour) {
     Rgba colour;
   };
   const Case cases[] = {
-      {{100, 100, 100, 100}, "\U0001F465 Survivors: 4 / 4", GREEN},
-      {{1, 100, 100, 0}, "\U0001F465 Survivors: 3 / 4", GREEN},
-      {{0, 100, 0, 5}, "\U0001F465 Survivors: 2 / 4", ORANGE},
-      {{0, 0, 0, 1}, "\U0001F465 Survivors: 1 / 4", ORANGE},
-      {{0, 0, 0, 0}, "\U0001F465 Survivors: 0 / 4", RED},
+      {{100, 100, 100, 100}, "\U0001F465 Survivors: 4 / 4", DARK_GREEN},
+      {{1, 100, 100, 0}, "\U0001F465 Survivors: 3 / 4", DARK_GREEN},
+      {{0, 100, 0, 5}, "\U0001F465 Survivors: 2 / 4", DARK_ORANGE},
+      {{0, 0, 0, 1}, "\U0001F465 Survivors: 1 / 4", DARK_ORANGE},
+      {{0, 0, 0, 0}, "\U0001F465 Survivors: 0 / 4", DARK_RED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

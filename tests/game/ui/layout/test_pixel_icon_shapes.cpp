@@ -78,5 +78,25 @@ TEST(PixelIconShapes, OnlyTheSevenExactNamesAreIcons) {
   }
 }
 
+TEST(PixelIconShapes, EveryShapeShowsOnThePanelsIconsStandOn) {
+  // The panels under icons: the log (black), the status panels (dark grey), the
+  // loading screen (dark blue) and the inventory (tan).
+  const PixelIcon icons[] = {PixelIcon::WAGON, PixelIcon::FOOD, PixelIcon::WATER, PixelIcon::AMMO,
+                             PixelIcon::HEART, PixelIcon::CLOUD, PixelIcon::CLOUD_OFF};
+  for (const Rgba backdrop : {BLACK, DARK_GRAY, DARK_BLUE, TAN}) {
+    for (const PixelIcon icon : icons) {
+      for (const IconShape& shape : pixel_icon_shapes(icon, Point{0, 0}, 32)) {
+        EXPECT_NE(icon_colour_on(shape.colour, backdrop), backdrop) << static_cast<int>(icon);
+      }
+    }
+  }
+  // Only a shape in the panel's own colour changes: on tan the food sack and the
+  // wagon's canvas turn brown; elsewhere nothing changes.
+  EXPECT_EQ(icon_colour_on(TAN, TAN), BROWN);
+  EXPECT_EQ(icon_colour_on(DARK_BROWN, TAN), DARK_BROWN);
+  EXPECT_EQ(icon_colour_on(TAN, BLACK), TAN);
+  EXPECT_EQ(icon_colour_on(DARK_GRAY, DARK_GRAY), OFF_WHITE);
+}
+
 }  // namespace
 }  // namespace wayfarrow::ui

@@ -24,8 +24,11 @@ TEST_F(GameOverScreenTest, VictoryAndDefeatColours) {
     Rgba background;
     Rgba banner;
     Rgba border;
+    Rgba message;
   };
-  const Case cases[] = {{true, PLAINS_GREEN, DARK_BLUE, GOLD}, {false, DARK_GRAY, BLACK, BRIGHT_RED}};
+  // The message is dark brown on the light victory green, where off-white did not read.
+  const Case cases[] = {{true, PLAINS_GREEN, DARK_BLUE, GOLD, DARK_BROWN},
+                        {false, DARK_GRAY, BLACK, BRIGHT_RED, OFF_WHITE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.victory);
     state::GameState s;
@@ -36,8 +39,9 @@ TEST_F(GameOverScreenTest, VictoryAndDefeatColours) {
     EXPECT_EQ(f.at(1180, 210), c.banner);
     // The title in the border colour, emoji from the symbol face at both ends.
     EXPECT_GT(count_colour(f, Rect{450, 140, 700, 40}, c.border), 200);
-    // The message in off-white around y 260, the statistics on parchment.
-    EXPECT_GT(count_colour(f, Rect{400, 246, 800, 28}, OFF_WHITE), 100);
+    // The message around y 260, the statistics on parchment.
+    EXPECT_GT(count_colour(f, Rect{400, 246, 800, 28}, c.message), 100);
+    EXPECT_GE(screen_checks::strongest_contrast(f, Rect{400, 246, 800, 28}, c.background), LARGE_TEXT_CONTRAST);
     EXPECT_TRUE(all_colour(f, Rect{450, 340, 700, 6}, DARK_BROWN));
     EXPECT_EQ(f.at(1130, 600), TAN);
     EXPECT_GT(count_colour(f, Rect{560, 352, 480, 28}, DARK_BROWN), 100) << "statistics heading";
@@ -54,9 +58,10 @@ TEST_F(GameOverScreenTest, SurvivorsColouredByHowManyLive) {
     std::vector<int> health;
     Rgba colour;
   };
+  // Dark shades of green, orange and red: the base colours do not read on tan.
   const Case cases[] = {
-      {{100, 100, 100, 100}, GREEN}, {{100, 0, 100, 100}, GREEN}, {{0, 0, 100, 100}, ORANGE},
-      {{0, 0, 0, 1}, ORANGE},        {{0, 0, 0, 0}, RED},
+      {{100, 100, 100, 100}, DARK_GREEN}, {{100, 0, 100, 100}, DARK_GREEN}, {{0, 0, 100, 100}, DARK_ORANGE},
+      {{0, 0, 0, 1}, DARK_ORANGE},        {{0, 0, 0, 0}, DARK_RED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.health));
@@ -65,7 +70,8 @@ TEST_F(GameOverScreenTest, SurvivorsColouredByHowManyLive) {
     const FrameImage f = draw(s);
     const Rect line{600, 520, 400, 26};
     EXPECT_GT(count_colour(f, line, c.colour), 100);
-    for (const Rgba other : {GREEN, ORANGE, RED}) {
+    EXPECT_GE(screen_checks::strongest_contrast(f, line, TAN), TEXT_CONTRAST);
+    for (const Rgba other : {DARK_GREEN, DARK_ORANGE, DARK_RED}) {
       if (!(other == c.colour)) {
         EXPECT_EQ(count_colour(f, line, other), 0);
       }

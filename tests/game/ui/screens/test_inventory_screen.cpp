@@ -37,13 +37,20 @@ TEST_F(InventoryScreenTest, PanelsIconsAndResourceLines) {
   EXPECT_TRUE(all_colour(f, Rect{40, 320, 1520, 6}, DARK_BROWN));
   EXPECT_EQ(f.at(1500, 290), TAN);
   EXPECT_EQ(f.at(1500, 700), TAN);
-  // Icons of size 32: the water drop, the ammo's gold cartridge, the wagon's bed.
+  // Icons of size 32: the water drop, the ammo's gold cartridge, the wagon's bed. The
+  // food sack and the wagon's canvas are tan like the panel, so they turn brown here.
   EXPECT_EQ(f.at(450 + 16, 190 + 20), RIVER_BLUE);
   EXPECT_EQ(f.at(830 + 16, 190 + 5), GOLD);
   EXPECT_EQ(f.at(70 + 16, 245 + 20), DARK_BROWN);
-  // Texts: resources in dark brown, money in orange without a coin.
+  EXPECT_EQ(f.at(70 + 24, 190 + 21), BROWN) << "the food sack";
+  EXPECT_EQ(f.at(70 + 8, 190 + 16), DARK_BROWN) << "its patch";
+  EXPECT_EQ(count_colour(f, Rect{70, 245, 32, 16}, TAN), 32 * 16 - count_colour(f, Rect{70, 245, 32, 16}, BROWN))
+      << "the canvas arc in brown, the rest of its square the panel";
+  EXPECT_GT(count_colour(f, Rect{70, 245, 32, 16}, BROWN), 20);
+  // Texts: resources in dark brown, money in a dark orange without a coin.
   EXPECT_GT(count_colour(f, Rect{115, 195, 300, 26}, DARK_BROWN), 100);
-  EXPECT_GT(count_colour(f, Rect{450, 250, 300, 26}, ORANGE), 100);
+  EXPECT_GT(count_colour(f, Rect{450, 250, 300, 26}, DARK_ORANGE), 100);
+  EXPECT_GE(screen_checks::strongest_contrast(f, Rect{450, 250, 300, 26}, TAN), TEXT_CONTRAST);
   EXPECT_EQ(count_colour(f, Rect{400, 245, 50, 40}, GOLD), 0);
   EXPECT_GT(count_colour(f, Rect{600, 738, 400, 26}, OFF_WHITE), 100) << "escape hint";
 }
@@ -57,9 +64,10 @@ TEST_F(InventoryScreenTest, ItemsThreeToARow) {
   EXPECT_EQ(count_colour(f, Rect{420, 430, 600, 26}, DARK_BROWN), 0);
 }
 
-TEST_F(InventoryScreenTest, EmptyInventorySaysSoInGrey) {
+TEST_F(InventoryScreenTest, EmptyInventorySaysSoInDarkGrey) {
   const FrameImage f = draw(with_items(0));
-  EXPECT_GT(count_colour(f, Rect{70, 390, 300, 26}, GRAY), 100);
+  EXPECT_GT(count_colour(f, Rect{70, 390, 300, 26}, DARK_GRAY), 100);
+  EXPECT_GE(screen_checks::strongest_contrast(f, Rect{70, 390, 300, 26}, TAN), TEXT_CONTRAST);
   EXPECT_EQ(count_colour(f, Rect{70, 380, 1400, 300}, DARK_BROWN), 0);
 }
 

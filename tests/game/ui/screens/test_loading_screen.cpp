@@ -43,8 +43,12 @@ TEST_F(LoadingScreenTest, BackgroundBannerAndHints) {
   }
   EXPECT_GT(right - left, ui().text_width(FontRole::TITLE, "Generating Event...") + 20);
   EXPECT_GT(count_colour(f, Rect{600, 222, 400, 28}, OFF_WHITE), 100) << "working line";
-  EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LIGHT_GRAY), 30) << "seconds";
-  EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LIGHT_GRAY), 100) << "escape hint";
+  // The seconds on blue and the escape hint on orange, both black: a light grey did
+  // not read on either half.
+  EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LOADING_HINT_COLOUR), 30) << "seconds";
+  EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LOADING_HINT_COLOUR), 100) << "escape hint";
+  EXPECT_GE(screen_checks::strongest_contrast(f, Rect{700, 440, 200, 22}, DARK_BLUE), TEXT_CONTRAST);
+  EXPECT_GE(screen_checks::strongest_contrast(f, Rect{600, 638, 400, 24}, ORANGE), TEXT_CONTRAST);
 }
 
 TEST_F(LoadingScreenTest, WagonsCrossAtAHundredPixelsASecond) {
