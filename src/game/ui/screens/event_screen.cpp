@@ -58,9 +58,9 @@ void draw_choice(GameUI& ui, const events::Choice& choice, int index, bool selec
     const std::optional<std::string> reason = choice.get_lock_reason(game_state);
     if (reason && !reason->empty()) lock_line = "\U0001F512 " + one_line(*reason);
   }
-  // The text takes the lines above the lock line, or the whole panel when there is
-  // none; the thick border counts either way, so selecting a choice never moves its
-  // text.
+  // The text takes the lines above the lock line (one), or those of the whole panel
+  // when there is none (two); the thick border counts either way, so selecting a
+  // choice never changes how much of its text shows.
   const int text_top = panel.y + CHOICE_TEXT_TOP;
   const int text_bottom = lock_line ? panel.y + LOCK_LINE_TOP : panel.y + panel.h - THICK_BORDER;
   const ClipScope clip(renderer, inside(panel, selected ? THICK_BORDER : THIN_BORDER));
