@@ -78,9 +78,8 @@ class EventLog {
   const std::deque<LogEntry>& entries() const { return entries_; }
 
   // How many entries the view is moved back from the newest; 0 shows the newest at the
-  // bottom of the window. Up
-  // and Down arrows and the mouse wheel move it freely (even out of range, negative
-  // included); the panel clamps it when it is drawn.
+  // bottom of the window. Up and Down arrows and the mouse wheel move it freely (even
+  // out of range, negative included); the panel clamps it when it is drawn.
   int log_scroll_offset() const { return log_scroll_offset_; }
   void set_log_scroll_offset(int offset) { log_scroll_offset_ = offset; }
 
