@@ -33,7 +33,7 @@ constexpr const char* VALID_RESOLUTION = R"({"text": "The dust settles.",
 // now and then after a pause of a few milliseconds.
 class ChaosGeminiClient final : public gateway::GeminiClient {
  public:
-  gateway::GeminiReply generate(std::string_view, std::string_view) override {
+  gateway::GeminiReply generate(std::string_view, std::string_view, const gateway::RequestCancel&) override {
     int pick = 0;
     int pause_ms = 0;
     {
