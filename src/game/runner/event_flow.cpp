@@ -75,7 +75,7 @@ void GameController::launch_prefetch_worker() {
   slot_->worker_alive = true;
   PrefetchJob job{gemini_, fallback_monitor_, slot_, game_state_, item_catalog_};
   try {
-    std::thread([job = std::move(job)] { run_prefetch_worker(job); }).detach();
+    services_.run_worker([job = std::move(job)] { run_prefetch_worker(job); });
   } catch (const std::system_error& error) {
     // No thread to be had: deliver a deck event at once, as a failed worker would.
     slot_->worker_alive = false;

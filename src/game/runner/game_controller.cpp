@@ -21,8 +21,9 @@ constexpr std::chrono::milliseconds WORKER_EXIT_GRACE{500};
 
 }  // namespace
 
-GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway)
-    : gemini_(std::move(gateway)),
+GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services)
+    : services_(std::move(services)),
+      gemini_(std::move(gateway)),
       fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
       slot_(std::make_shared<PrefetchSlot>()) {
   print_banner();
@@ -131,7 +132,7 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   // From the third day after the last event on, a stale prefetched event is replaced
   // by one generated from today's state (only when no worker is busy).
   if (days_since_event_ >= event_frequency_ - 1 && !slot_->worker_alive) start_prefetch();
-  if (should_trigger_event(event_roll)) trigger_event(Clock::now());
+  if (should_trigger_event(event_roll)) trigger_event(services_.now());
 }
 
 void GameController::shut_down() {

@@ -10,9 +10,11 @@
 // GameState is ever replaced (on restart).
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "game/events/event_draft.hpp"
 #include "game/fallback_monitor/fallback_monitor.hpp"
@@ -30,11 +32,23 @@ namespace wayfarrow::runner {
 // wait short or make it last forever.
 using Clock = std::chrono::steady_clock;
 
+// What the controller needs of its surroundings besides the gateway: the time, and a way
+// to run a worker beside the main thread. The game uses the steady clock and detached
+// threads; tests and the benchmark bring their own clock and count the workers.
+struct ControllerServices {
+  std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  // Runs `task` on a thread of its own and returns at once. May throw std::system_error
+  // when no thread can be had.
+  std::function<void(std::function<void()>)> run_worker = [](std::function<void()> task) {
+    std::thread(std::move(task)).detach();
+  };
+};
+
 class GameController {
  public:
   // Starts a journey with events from `gateway`: prints the banner, syncs the AI
   // status, starts fetching the first event and writes the opening lines to the log.
-  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway);
+  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services = {});
   ~GameController();
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
@@ -113,6 +127,7 @@ class GameController {
   // A random event from a freshly built deck (the time-out and Escape use one).
   events::EventDraft fresh_deck_event() const;
 
+  ControllerServices services_;
   state::GameState game_state_;
   state::ItemCatalog item_catalog_;
   std::shared_ptr<gateway::GeminiGateway> gemini_;
