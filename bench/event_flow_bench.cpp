@@ -101,6 +101,7 @@ Figures play(int journeys, std::uint64_t seed) {
       world.advance_to(t);
       GameMode before = game.mode();
       game.loading_step(t);
+      game.outcome_step(t);
       note_change(before, game.mode());
       if (t < next_action) continue;
 

@@ -92,6 +92,7 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
   for (int frame = 0; travel_days < TARGET_DAYS && frame < 400'000; ++frame) {
     now += 16ms;
     game.loading_step(now);
+    game.outcome_step(now);
     const int pick = base::random_int(0, 9);
     switch (game.mode()) {
       case GameMode::TRAVEL:
@@ -109,6 +110,10 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
         game.handle_key(keys[pick]);
         break;
       }
+      case GameMode::OUTCOME_WAIT:
+        // Mostly wait for the outcome worker; sometimes skip to the built-in outcome.
+        if (pick == 0) game.handle_key(Key::ESCAPE);
+        break;
       case GameMode::RESOLUTION: game.handle_key(Key::SPACE); break;
       case GameMode::INVENTORY: game.handle_key(Key::ESCAPE); break;
       case GameMode::GAME_OVER:
