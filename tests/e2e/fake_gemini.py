@@ -3,6 +3,10 @@
 
 Modes: "online" answers event prompts with an event and resolution prompts with an
 outcome; "stall" accepts requests and never answers. Prints the port it listens on.
+Two optional numbers after the mode make it answer like a hosted model: the seconds an
+event takes and the seconds an outcome takes (both 0 by default).
+
+Usage: fake_gemini.py [online|stall] [event_seconds] [outcome_seconds]
 """
 import json
 import sys
@@ -10,6 +14,8 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MODE = sys.argv[1] if len(sys.argv) > 1 else "online"
+EVENT_SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 0.0
+OUTCOME_SECONDS = float(sys.argv[3]) if len(sys.argv) > 3 else 0.0
 
 EVENT = {
     "event_id": "evt_e2e_creek",
@@ -34,7 +40,9 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(3600)
             return
         prompt = body["contents"][0]["parts"][0]["text"]
-        reply = RESOLUTION if "PLAYER CHOSE" in prompt else EVENT
+        is_outcome = "PLAYER CHOSE" in prompt
+        reply = RESOLUTION if is_outcome else EVENT
+        time.sleep(OUTCOME_SECONDS if is_outcome else EVENT_SECONDS)
         payload = {"candidates": [{"content": {"role": "model", "parts": [{"text": json.dumps(reply)}]}}]}
         data = json.dumps(payload).encode()
         self.send_response(200)

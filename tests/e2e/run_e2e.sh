@@ -99,7 +99,7 @@ wait_for "[Gemini] Generated event: evt_e2e_creek" 10 || fail "no generated even
 travel_to_event
 press 1
 wait_for "[Gemini] Generated resolution for ford" 10 || fail "no generated resolution"
-has "[Resolution] The wagon rolls through the shallows." || fail "resolution not applied"
+wait_for "[Resolution] The wagon rolls through the shallows." 3 || fail "resolution not applied"
 press space
 quit_from_travel
 has "e2e-secret-key" && fail "the API key was printed"

@@ -39,7 +39,9 @@ class FakeGeminiClient final : public gateway::GeminiClient {
     responder_ = std::move(responder);
   }
 
-  gateway::GeminiReply generate(std::string_view model, std::string_view prompt) override {
+  using gateway::GeminiClient::generate;
+  gateway::GeminiReply generate(std::string_view model, std::string_view prompt,
+                                const gateway::RequestCancel&) override {
     const std::lock_guard lock(mutex_);
     requests_.push_back(Request{std::string(model), std::string(prompt)});
     if (responder_) return responder_(prompt);

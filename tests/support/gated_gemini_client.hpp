@@ -1,9 +1,13 @@
 #pragma once
-// A Gemini client that holds every request until the test opens the gate (or the game
-// shuts the client down), then answers with a fixed text. It lets a test keep the
-// prefetch worker busy for exactly as long as it needs, without sleeping.
+// A Gemini client that holds every request until the test opens the gate, the request
+// is cancelled, or the game shuts the client down, then answers with a fixed text (a
+// failure after a cancel or a shutdown). Event and outcome requests (those whose prompt
+// holds "PLAYER CHOSE") have gates, replies and counts of their own. It lets a test keep a worker busy for exactly
+// as long as it needs, without sleeping. A stubborn client ignores cancels and the
+// shutdown, like a request stuck where nothing can reach it, until the gate opens.
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,16 +19,38 @@ namespace wayfarrow::testing {
 
 class GatedGeminiClient final : public gateway::GeminiClient {
  public:
-  explicit GatedGeminiClient(std::optional<std::string> reply) : reply_(std::move(reply)) {}
+  enum Kind { EVENTS, OUTCOMES };
 
-  gateway::GeminiReply generate(std::string_view, std::string_view) override {
+  explicit GatedGeminiClient(std::optional<std::string> reply, bool stubborn = false)
+      : stubborn_(stubborn) {
+    kinds_[EVENTS].reply = reply;
+    kinds_[OUTCOMES].reply = std::move(reply);
+  }
+
+  using gateway::GeminiClient::generate;
+  gateway::GeminiReply generate(std::string_view, std::string_view prompt,
+                                const gateway::RequestCancel& cancel) override {
+    // The cancel may come from another thread while we wait: wake up for it.
+    auto woken = std::make_shared<bool>(false);
+    if (!stubborn_) {
+      cancel.on_cancel([this, woken] {
+        const std::lock_guard lock(mutex_);
+        *woken = true;
+        changed_.notify_all();
+      });
+    }
+    PerKind& kind = kinds_[prompt.find("PLAYER CHOSE") != std::string_view::npos ? OUTCOMES : EVENTS];
     std::unique_lock lock(mutex_);
-    ++waiting_;
+    ++kind.waiting;
+    ++kind.requests;
     changed_.notify_all();
-    changed_.wait(lock, [this] { return open_ || shut_down_; });
-    --waiting_;
+    changed_.wait(lock, [&] { return kind.open || (!stubborn_ && (shut_down_ || *woken)); });
+    --kind.waiting;
+    ++kind.finished;
+    changed_.notify_all();
+    if (kind.open) return kind.reply ? gateway::GeminiReply::answered(kind.reply) : gateway::GeminiReply::failed(kind.error);
     if (shut_down_) return gateway::GeminiReply::failed("request abandoned: the game is quitting");
-    return gateway::GeminiReply::answered(reply_);
+    return gateway::GeminiReply::failed("request cancelled");
   }
 
   void request_shutdown() override {
@@ -33,25 +59,71 @@ class GatedGeminiClient final : public gateway::GeminiClient {
     changed_.notify_all();
   }
 
-  // Lets every held and later request through.
+  // Lets every held and later request through (of one kind, or of both).
   void open() {
+    open(EVENTS);
+    open(OUTCOMES);
+  }
+  void open(Kind kind) {
     const std::lock_guard lock(mutex_);
-    open_ = true;
+    kinds_[kind].open = true;
     changed_.notify_all();
+  }
+
+  // Answers requests of `kind` with `reply` once their gate opens.
+  void reply_with(Kind kind, std::string reply) {
+    const std::lock_guard lock(mutex_);
+    kinds_[kind].reply = std::move(reply);
+  }
+
+  // Makes requests of `kind` fail with `error` once their gate opens.
+  void fail_with(Kind kind, std::string error) {
+    const std::lock_guard lock(mutex_);
+    kinds_[kind].reply.reset();
+    kinds_[kind].error = std::move(error);
   }
 
   // Blocks until a request is being held.
   void wait_for_request() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_ > 0; });
+    changed_.wait(lock, [this] { return kinds_[EVENTS].waiting + kinds_[OUTCOMES].waiting > 0; });
+  }
+
+  // Blocks until `count` requests of `kind` have been made in all (ended ones included).
+  void wait_for_requests(Kind kind, int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return kinds_[kind].requests >= count; });
+  }
+
+  // Blocks until `count` requests of `kind` have ended.
+  void wait_for_finished(Kind kind, int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return kinds_[kind].finished >= count; });
+  }
+
+  int requests(Kind kind) const {
+    const std::lock_guard lock(mutex_);
+    return kinds_[kind].requests;
+  }
+  int held(Kind kind) const {
+    const std::lock_guard lock(mutex_);
+    return kinds_[kind].waiting;
   }
 
  private:
-  std::mutex mutex_;
+  struct PerKind {
+    std::optional<std::string> reply;
+    std::string error;
+    bool open = false;
+    int waiting = 0;
+    int requests = 0;
+    int finished = 0;
+  };
+
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::optional<std::string> reply_;
-  int waiting_ = 0;
-  bool open_ = false;
+  PerKind kinds_[2];
+  bool stubborn_ = false;
   bool shut_down_ = false;
 };
 

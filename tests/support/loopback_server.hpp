@@ -114,6 +114,12 @@ class SilentServer {
     return first_bytes_;
   }
 
+  // Blocks until `count` requests have sent their first bytes.
+  void wait_for_requests(int count) {
+    std::unique_lock lock(mutex_);
+    request_seen_.wait(lock, [&] { return requests_seen_ >= count; });
+  }
+
  private:
   void serve() {
     for (;;) {
@@ -125,6 +131,7 @@ class SilentServer {
       if (received > 0) {
         const std::lock_guard lock(mutex_);
         if (first_bytes_.empty()) first_bytes_.assign(buffer, static_cast<std::size_t>(received));
+        ++requests_seen_;
         request_seen_.notify_all();
       }
     }
@@ -132,6 +139,7 @@ class SilentServer {
 
   int listener_ = -1;
   int port_ = 0;
+  int requests_seen_ = 0;
   std::thread thread_;
   // Touched by the serving thread only until it has been joined.
   std::vector<int> connections_;

@@ -142,10 +142,12 @@ bool apply_unchecked(const Effect& effect, GameState& game_state) {
     }
     case EffectType::REPAIR_WAGON: {
       const Amount repair = amount_or(effect.value, DEFAULT_WAGON_AMOUNT);
-      // A repair stops at 100 (lowering a wagon raised beyond it). A negative repair,
-      // which no validated reply carries, stops at 0 so the wagon never goes below it.
-      game_state.wagon_health = std::clamp(base::saturating_add(game_state.wagon_health, repair),
-                                           MIN_WAGON_HEALTH, MAX_REPAIRED_WAGON_HEALTH);
+      // A repair brings the wagon up to 100 at most, and never lowers it: a wagon that
+      // a resource change raised above 100 keeps its health, and a negative repair,
+      // which no validated reply carries, does nothing.
+      const Amount repaired = std::min(base::saturating_add(game_state.wagon_health, repair),
+                                       MAX_REPAIRED_WAGON_HEALTH);
+      game_state.wagon_health = std::max(game_state.wagon_health, repaired);
       return true;
     }
     case EffectType::LOG_JOURNAL:

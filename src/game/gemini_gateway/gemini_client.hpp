@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/gemini_gateway/request_cancel.hpp"
+
 namespace wayfarrow::gateway {
 
 // The end of one generate-content request.
@@ -41,8 +43,15 @@ class GeminiClient {
   virtual ~GeminiClient() = default;
 
   // Sends `prompt` as the contents of a generate-content request to `model` and waits
-  // for the reply. Never throws: every failure comes back as a failed reply.
-  virtual GeminiReply generate(std::string_view model, std::string_view prompt) = 0;
+  // for the reply, or gives the request up as soon as `cancel` is set (a failed reply).
+  // Never throws: every failure comes back as a failed reply.
+  virtual GeminiReply generate(std::string_view model, std::string_view prompt, const RequestCancel& cancel) = 0;
+
+  // The same for a request nobody cancels.
+  GeminiReply generate(std::string_view model, std::string_view prompt) {
+    const RequestCancel never;
+    return generate(model, prompt, never);
+  }
 
   // Gives up any request in flight at once and fails every later one; the game calls
   // it when quitting so that it never waits for the network. Safe from any thread.

@@ -85,74 +85,115 @@ std::string GeminiGateway::offline_reason() const {
 events::EventDraft GeminiGateway::generate_event_draft(const state::GameState& game_state,
                                                        const state::ItemCatalog& item_catalog,
                                                        std::string_view tier) {
-  set_last_failure_reason(std::nullopt);
-  if (!is_online()) {
-    base::console_line("[Gemini] API disabled or offline, using fallback deck");
-    set_last_event_source(std::string(SOURCE_FALLBACK));
-    set_last_failure_reason(offline_reason());
-    return fallback_deck_.get_random_event(game_state);
-  }
-
-  try {
-    const std::string prompt = build_event_prompt(game_state, tier);
-    base::console_line("[Gemini] Generating " + std::string(tier) + " event...");
-    const GeminiReply reply = client_->generate(model_name_, prompt);
-    if (!reply.ok) throw std::runtime_error(reply.error);
-
-    if (auto draft = parse_event_draft(reply.text, item_catalog)) {
-      base::console_line("[Gemini] Generated event: " + draft->event_id);
-      set_last_event_source(std::string(SOURCE_GEMINI));
-      return std::move(*draft);
-    }
-    base::console_line("[Gemini] Validation failed, using fallback");
-    set_last_event_source(std::string(SOURCE_FALLBACK));
-    set_last_failure_reason(std::string(REASON_VALIDATION_ERROR));
-    return fallback_deck_.get_random_event(game_state);
-  } catch (...) {
-    const std::string error = current_error_text();
-    base::console_line("[Gemini] Error generating event: " + error);
-    set_last_failure_reason(error);
-    check_resource_exhausted(error);
-    set_last_event_source(std::string(SOURCE_FALLBACK));
-    return fallback_deck_.get_random_event(game_state);
-  }
+  const RequestCancel never;
+  return request_event(game_state, item_catalog, tier, never).event;
 }
 
 std::optional<events::EventResolution> GeminiGateway::generate_event_resolution(
     const events::EventDraft& event_draft, std::string_view choice_id, const state::GameState& game_state,
     const state::ItemCatalog& item_catalog) {
+  const RequestCancel never;
+  return request_resolution(event_draft, choice_id, game_state, item_catalog, never).resolution;
+}
+
+void GeminiGateway::begin_request(RequestReport& report) {
+  report = RequestReport{};
   set_last_failure_reason(std::nullopt);
+}
+
+void GeminiGateway::end_event_request(const RequestReport& report) {
+  const std::lock_guard lock(status_mutex_);
+  status_.last_event_source = report.source;
+  if (report.failure_reason) status_.last_failure_reason = report.failure_reason;
+}
+
+void GeminiGateway::end_resolution_request(const RequestReport& report) {
+  const std::lock_guard lock(status_mutex_);
+  status_.last_resolution_source = report.source;
+  if (report.failure_reason) status_.last_failure_reason = report.failure_reason;
+}
+
+EventReply GeminiGateway::request_event(const state::GameState& game_state, const state::ItemCatalog& item_catalog,
+                                        std::string_view tier, const RequestCancel& cancel) {
+  EventReply reply;
+  RequestReport& report = reply.report;
+  begin_request(report);
+  const auto fall_back = [&](std::string reason) {
+    report.source = std::string(SOURCE_FALLBACK);
+    report.failure_reason = std::move(reason);
+    reply.event = fallback_deck_.get_random_event(game_state);
+  };
+
+  if (!is_online()) {
+    base::console_line("[Gemini] API disabled or offline, using fallback deck");
+    fall_back(offline_reason());
+  } else {
+    try {
+      const std::string prompt = build_event_prompt(game_state, tier);
+      base::console_line("[Gemini] Generating " + std::string(tier) + " event...");
+      const GeminiReply answer = client_->generate(model_name_, prompt, cancel);
+      if (!answer.ok) throw std::runtime_error(answer.error);
+
+      if (auto draft = parse_event_draft(answer.text, item_catalog)) {
+        base::console_line("[Gemini] Generated event: " + draft->event_id);
+        report.source = std::string(SOURCE_GEMINI);
+        reply.event = std::move(*draft);
+      } else {
+        base::console_line("[Gemini] Validation failed, using fallback");
+        fall_back(std::string(REASON_VALIDATION_ERROR));
+      }
+    } catch (...) {
+      const std::string error = current_error_text();
+      base::console_line("[Gemini] Error generating event: " + error);
+      check_resource_exhausted(error);
+      fall_back(error);
+    }
+  }
+  end_event_request(report);
+  return reply;
+}
+
+ResolutionReply GeminiGateway::request_resolution(const events::EventDraft& event_draft, std::string_view choice_id,
+                                                  const state::GameState& game_state,
+                                                  const state::ItemCatalog& item_catalog,
+                                                  const RequestCancel& cancel) {
+  ResolutionReply reply;
+  RequestReport& report = reply.report;
+  begin_request(report);
+  const auto fall_back = [&](std::string reason) {
+    report.source = std::string(SOURCE_FALLBACK);
+    report.failure_reason = std::move(reason);
+    reply.resolution = fallback_deck_.get_resolution(event_draft.event_id, choice_id);
+  };
+
   if (!is_online()) {
     base::console_line("[Gemini] API disabled or offline, using fallback resolutions");
-    set_last_resolution_source(std::string(SOURCE_FALLBACK));
-    set_last_failure_reason(offline_reason());
-    return fallback_deck_.get_resolution(event_draft.event_id, choice_id);
-  }
+    fall_back(offline_reason());
+  } else {
+    try {
+      // Fails with "Choice {id} not found" before anything is sent.
+      const std::string prompt = build_resolution_prompt(event_draft, choice_id, game_state);
+      base::console_line("[Gemini] Resolving choice " + std::string(choice_id) + "...");
+      const GeminiReply answer = client_->generate(model_name_, prompt, cancel);
+      if (!answer.ok) throw std::runtime_error(answer.error);
 
-  try {
-    // Fails with "Choice {id} not found" before anything is sent.
-    const std::string prompt = build_resolution_prompt(event_draft, choice_id, game_state);
-    base::console_line("[Gemini] Resolving choice " + std::string(choice_id) + "...");
-    const GeminiReply reply = client_->generate(model_name_, prompt);
-    if (!reply.ok) throw std::runtime_error(reply.error);
-
-    if (auto resolution = parse_event_resolution(reply.text, choice_id, item_catalog)) {
-      base::console_line("[Gemini] Generated resolution for " + std::string(choice_id));
-      set_last_resolution_source(std::string(SOURCE_GEMINI));
-      return resolution;
+      if (auto resolution = parse_event_resolution(answer.text, choice_id, item_catalog)) {
+        base::console_line("[Gemini] Generated resolution for " + std::string(choice_id));
+        report.source = std::string(SOURCE_GEMINI);
+        reply.resolution = std::move(resolution);
+      } else {
+        base::console_line("[Gemini] Validation failed, using fallback");
+        fall_back(std::string(REASON_VALIDATION_ERROR));
+      }
+    } catch (...) {
+      const std::string error = current_error_text();
+      base::console_line("[Gemini] Error generating resolution: " + error);
+      check_resource_exhausted(error);
+      fall_back(error);
     }
-    base::console_line("[Gemini] Validation failed, using fallback");
-    set_last_resolution_source(std::string(SOURCE_FALLBACK));
-    set_last_failure_reason(std::string(REASON_VALIDATION_ERROR));
-    return fallback_deck_.get_resolution(event_draft.event_id, choice_id);
-  } catch (...) {
-    const std::string error = current_error_text();
-    base::console_line("[Gemini] Error generating resolution: " + error);
-    set_last_failure_reason(error);
-    check_resource_exhausted(error);
-    set_last_resolution_source(std::string(SOURCE_FALLBACK));
-    return fallback_deck_.get_resolution(event_draft.event_id, choice_id);
   }
+  end_resolution_request(report);
+  return reply;
 }
 
 bool GeminiGateway::check_resource_exhausted(std::string_view error_text) {

@@ -14,9 +14,11 @@
 // offline (no key or no client), online, exhausted.
 //
 // Threading and ownership: the controller owns the gateway for the whole program (a
-// restart keeps it, and with it an exhausted quota). generate_event_draft runs on the
-// prefetch worker while generate_event_resolution runs on the main thread, at the same
-// time if need be. The status fields sit behind a mutex and are read and written as
+// restart keeps it, and with it an exhausted quota). Event and resolution requests run
+// on the controller's worker threads, at the same time if need be. Each request also
+// hands back its own source and failure reason (RequestReport), which the other
+// thread's requests cannot overwrite; the shared status fields describe only the most
+// recent request of either kind. The status fields sit behind a mutex and are read and written as
 // copies; the exhaustion latch is atomic; the client is shared through a shared_ptr and
 // is itself safe from two threads; the deck never changes after construction.
 //
@@ -54,6 +56,25 @@ inline constexpr std::string_view REASON_VALIDATION_ERROR = "validation_error";
 // The model every request names unless GEMINI_MODEL (set and not empty) names another.
 inline constexpr std::string_view DEFAULT_MODEL_NAME = "gemini-3-flash-preview";
 
+// Where one request's answer came from, and why it fell back (nothing after a Gemini
+// answer).
+struct RequestReport {
+  std::string source{SOURCE_UNKNOWN};
+  std::optional<std::string> failure_reason;
+
+  bool fell_back() const { return source == SOURCE_FALLBACK; }
+};
+
+struct EventReply {
+  events::EventDraft event;
+  RequestReport report;
+};
+
+struct ResolutionReply {
+  std::optional<events::EventResolution> resolution;
+  RequestReport report;
+};
+
 class GeminiGateway {
  public:
   // Prints one line about Gemini's state. The key is `api_key` when that is a non-empty
@@ -79,6 +100,14 @@ class GeminiGateway {
                                                                    std::string_view choice_id,
                                                                    const state::GameState& game_state,
                                                                    const state::ItemCatalog& item_catalog);
+
+  // The same two requests with a cancel of their own, each handing back its own report.
+  // A cancelled request fails like any other and falls back to the deck.
+  EventReply request_event(const state::GameState& game_state, const state::ItemCatalog& item_catalog,
+                           std::string_view tier, const RequestCancel& cancel);
+  ResolutionReply request_resolution(const events::EventDraft& event_draft, std::string_view choice_id,
+                                     const state::GameState& game_state, const state::ItemCatalog& item_catalog,
+                                     const RequestCancel& cancel);
 
   // True (after printing the exhaustion line and latching the exhausted state) when the
   // error text holds "RESOURCE_EXHAUSTED", "429", or "quota" in any letter case.
@@ -114,6 +143,11 @@ class GeminiGateway {
 
   // The reason of a call made while not online.
   std::string offline_reason() const;
+  // A request clears the shared failure reason as it begins, and publishes its own
+  // source and reason (when it has one) into the shared fields as it ends.
+  void begin_request(RequestReport& report);
+  void end_event_request(const RequestReport& report);
+  void end_resolution_request(const RequestReport& report);
 
   std::optional<std::string> api_key_;
   events::FallbackDeck fallback_deck_;

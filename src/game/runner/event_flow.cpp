@@ -1,5 +1,6 @@
 // The event flow: how trail events fall due, are fetched ahead on the prefetch worker,
-// waited for on the loading screen, chosen from and resolved. Part of GameController.
+// waited for on the loading screen, chosen from, and resolved on the outcome worker
+// while the waiting screen shows. Part of GameController.
 
 #include <algorithm>
 #include <array>
@@ -7,7 +8,6 @@
 #include <exception>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "base/console.hpp"
@@ -33,6 +33,8 @@ constexpr std::array<const char*, 5> INTRO_LINES = {
 };
 
 constexpr double MAX_EVENT_CHANCE = 0.8;
+
+constexpr const char* DEFAULT_OUTCOME = "You make your choice and move on.";
 
 // Lower-cases the ASCII letters; other bytes (UTF-8 sequences included) stay as they are.
 std::string lower_case(std::string text) {
@@ -62,27 +64,59 @@ void GameController::sync_gemini_status() {
   }
 }
 
+int GameController::abandoned_requests_ending() {
+  std::erase_if(abandoned_, [](const auto& ticket) { return ticket->ended.load(); });
+  return static_cast<int>(abandoned_.size());
+}
+
+bool GameController::give_up(std::shared_ptr<RequestTicket>& live, bool keep_result) {
+  if (!is_live(live)) {
+    live.reset();
+    return true;
+  }
+  if (abandoned_requests_ending() > 0) {
+    // Another given-up request is still on its way out: cancelling this one too would
+    // put two in flight. It runs to its end instead and blocks a new one of its kind.
+    if (!keep_result) live->unwanted = true;
+    mailbox_->changed.notify_all();
+    return false;
+  }
+  live->unwanted = true;
+  live->cancel.cancel();
+  abandoned_.push_back(std::move(live));
+  live.reset();
+  mailbox_->changed.notify_all();
+  return true;
+}
+
 void GameController::start_prefetch() {
-  if (slot_->worker_alive) return;
-  // No worker is running, so nothing else can hold the lock for long.
-  const std::lock_guard lock(slot_->mutex);
+  const std::lock_guard lock(mailbox_->mutex);
+  // A delivered event waits in the slot until it is shown; a live worker is not doubled.
+  if (mailbox_->event || is_live(event_request_)) return;
   launch_prefetch_worker();
 }
 
-void GameController::launch_prefetch_worker() {
-  slot_->cancelled = false;
-  slot_->event.reset();  // an event delivered earlier and never shown is discarded
-  slot_->worker_alive = true;
-  PrefetchJob job{gemini_, fallback_monitor_, slot_, game_state_, item_catalog_};
+std::optional<std::string> GameController::run_counted_worker(std::function<void()> task) {
+  ++mailbox_->running_workers;
   try {
-    std::thread([job = std::move(job)] { run_prefetch_worker(job); }).detach();
+    services_.run_worker(std::move(task));
+    return std::nullopt;
   } catch (const std::system_error& error) {
+    --mailbox_->running_workers;
+    return std::string(error.what());
+  }
+}
+
+void GameController::launch_prefetch_worker() {
+  auto ticket = std::make_shared<RequestTicket>();
+  PrefetchJob job{gemini_, fallback_monitor_, mailbox_, ticket, game_state_, item_catalog_};
+  if (const auto error = run_counted_worker([job] { run_prefetch_worker(job); })) {
     // No thread to be had: deliver a deck event at once, as a failed worker would.
-    slot_->worker_alive = false;
-    console_line(std::string("[Prefetch] Error: ") + error.what());
-    store_fallback_event(PrefetchJob{gemini_, fallback_monitor_, slot_, game_state_, item_catalog_}, error.what());
+    console_line("[Prefetch] Error: " + *error);
+    store_fallback_event(job, *error);
     return;
   }
+  event_request_ = std::move(ticket);
   console_line("[Prefetch] Started background event generation");
 }
 
@@ -104,46 +138,51 @@ void GameController::trigger_event(Clock::time_point now) {
   event_log_.add_to_log("The trail master signals everyone to gather round...", ui::LogCategory::INFO);
 
   {
-    const std::lock_guard lock(slot_->mutex);
-    if (slot_->event) {
-      events::EventDraft event = std::move(*slot_->event);
-      slot_->event.reset();
-      make_current(std::move(event));
+    const std::lock_guard lock(mailbox_->mutex);
+    if (mailbox_->event) {
+      DeliveredEvent delivered = std::move(*mailbox_->event);
+      mailbox_->event.reset();
+      make_current(std::move(delivered.event));
       console_line("[Event] Using prefetched: " + current_event_->title);
       event_log_.add_to_log(current_event_->narrative, ui::LogCategory::WARNING);
-      if (gemini_->last_event_source() == gateway::SOURCE_FALLBACK) {
-        fallback_monitor_->record_event(gateway::SOURCE_FALLBACK, as_view(gemini_->last_failure_reason()));
+      if (delivered.report.fell_back()) {
+        fallback_monitor_->record_event(gateway::SOURCE_FALLBACK, as_view(delivered.report.failure_reason));
       }
       sync_gemini_status();
-      if (!slot_->worker_alive) launch_prefetch_worker();
+      if (!is_live(event_request_)) launch_prefetch_worker();
       return;
     }
   }
   mode_ = GameMode::LOADING;
   loading_start_time_ = now;
   console_line("[Loading] Waiting for event generation...");
-  if (!slot_->worker_alive) start_prefetch();
+  start_prefetch();
 }
 
 void GameController::loading_step(Clock::time_point now) {
   if (mode_ != GameMode::LOADING) return;
-  const std::lock_guard lock(slot_->mutex);
-  if (slot_->event) {
-    events::EventDraft event = std::move(*slot_->event);
-    slot_->event.reset();
-    make_current(std::move(event));
+  const std::lock_guard lock(mailbox_->mutex);
+  if (mailbox_->event) {
+    DeliveredEvent delivered = std::move(*mailbox_->event);
+    mailbox_->event.reset();
+    make_current(std::move(delivered.event));
     console_line("[Loading] Event ready: " + current_event_->title + " (0 resolutions)");
-    if (!slot_->worker_alive) launch_prefetch_worker();
+    if (!is_live(event_request_)) launch_prefetch_worker();
     return;
   }
+  // A worker whose result was dropped (a request given up at a restart that could not
+  // be cancelled at once) has ended without delivering: ask afresh.
+  if (!is_live(event_request_)) launch_prefetch_worker();
   if (loading_start_time_ && now - *loading_start_time_ > LOADING_TIMEOUT) {
     console_line("[Loading] Timeout, using fallback event");
-    slot_->cancelled = true;
     make_current(fresh_deck_event());
     gemini_->set_last_event_source(std::string(gateway::SOURCE_FALLBACK));
     gemini_->set_last_failure_reason("timeout");
     fallback_monitor_->record_event(gateway::SOURCE_FALLBACK, "timeout");
     sync_gemini_status();
+    // The slow request is abandoned at once and a fresh one starts from today's state,
+    // so the next event does not wait on it.
+    if (give_up(event_request_, true)) launch_prefetch_worker();
   }
 }
 
@@ -155,8 +194,11 @@ double GameController::loading_elapsed(Clock::time_point now) const {
 void GameController::handle_loading_input(Key key) {
   if (key != Key::ESCAPE) return;
   console_line("[Loading] Cancelled by user, using fallback");
-  slot_->cancelled = true;
   make_current(fresh_deck_event());
+  const std::lock_guard lock(mailbox_->mutex);
+  // An event that arrived in this very frame is kept for the next time.
+  if (mailbox_->event) return;
+  if (give_up(event_request_, true)) launch_prefetch_worker();
 }
 
 void GameController::handle_event_input(Key key) {
@@ -179,7 +221,6 @@ void GameController::handle_event_input(Key key) {
 
 void GameController::resolve_choice(std::size_t choice_index) {
   if (!current_event_ || choice_index >= current_event_->choices.size()) return;
-  // A copy: the choice must outlive nothing here, but the event stays current throughout.
   const events::Choice choice = current_event_->choices[choice_index];
   if (!choice.is_available(game_state_)) {
     console_line("[Warning] Choice not available: " + choice.get_lock_reason(game_state_).value_or(""));
@@ -189,21 +230,81 @@ void GameController::resolve_choice(std::size_t choice_index) {
   event_log_.add_to_log("Your party decided to " + lower_case(choice.text), ui::LogCategory::INFO);
 
   console_line("[Resolution] Generating for choice: " + choice.id);
-  const auto resolution =
-      gemini_->generate_event_resolution(*current_event_, choice.id, game_state_, item_catalog_);
+  pending_choice_id_ = choice.id;
+  outcome_wait_start_ = services_.now();
+  outcome_steps_waited_ = 0;
+  mode_ = GameMode::OUTCOME_WAIT;
+  launch_outcome_worker(choice.id);
+}
+
+void GameController::launch_outcome_worker(const std::string& choice_id) {
+  const std::lock_guard lock(mailbox_->mutex);
+  mailbox_->outcome.reset();
+  auto ticket = std::make_shared<RequestTicket>();
+  // Only when an earlier outcome request could not be cancelled is it still live here.
+  std::shared_ptr<RequestTicket> predecessor = is_live(outcome_request_) ? outcome_request_ : nullptr;
+  OutcomeJob job{gemini_, mailbox_, ticket, predecessor, *current_event_, choice_id, game_state_, item_catalog_};
+  if (const auto error = run_counted_worker([job] { run_outcome_worker(job); })) {
+    // No thread to be had: the built-in outcome, as after a failed request.
+    mailbox_->outcome = DeliveredOutcome{events::FallbackDeck{}.get_resolution(current_event_->event_id, choice_id),
+                                         {std::string(gateway::SOURCE_FALLBACK), *error}};
+    return;
+  }
+  outcome_request_ = std::move(ticket);
+}
+
+void GameController::outcome_step(Clock::time_point) {
+  if (mode_ != GameMode::OUTCOME_WAIT) return;
+  std::optional<DeliveredOutcome> delivered;
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    delivered = std::move(mailbox_->outcome);
+    mailbox_->outcome.reset();
+  }
+  if (!delivered) {
+    ++outcome_steps_waited_;
+    return;
+  }
+  apply_outcome(delivered->resolution, &delivered->report);
+}
+
+double GameController::outcome_wait_elapsed(Clock::time_point now) const {
+  if (mode_ != GameMode::OUTCOME_WAIT || !outcome_wait_start_) return 0.0;
+  return std::chrono::duration<double>(now - *outcome_wait_start_).count();
+}
+
+void GameController::skip_outcome_wait() {
+  console_line("[Resolution] Skipped: using the built-in outcome");
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    give_up(outcome_request_, false);
+    mailbox_->outcome.reset();  // a reply that came in this very frame is dropped too
+  }
+  apply_outcome(events::FallbackDeck{}.get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
+}
+
+void GameController::apply_outcome(const std::optional<events::EventResolution>& resolution,
+                                   const gateway::RequestReport* report) {
   if (!resolution) {
-    current_resolution_ = "You make your choice and move on.";
+    current_resolution_ = DEFAULT_OUTCOME;
   } else {
     const ResourceSnapshot before = snapshot_resources(game_state_);
     current_resolution_ = resolution->apply(game_state_);
     console_line("[Resolution] " + *current_resolution_);
     event_log_.add_to_log(*current_resolution_, ui::LogCategory::INFO, resource_deltas(before, game_state_));
-    if (gemini_->last_resolution_source() == gateway::SOURCE_FALLBACK) {
-      fallback_monitor_->record_resolution(gateway::SOURCE_FALLBACK, as_view(gemini_->last_failure_reason()));
+    // This request's own reason, whatever the prefetch worker's requests did meanwhile.
+    if (report && report->fell_back()) {
+      fallback_monitor_->record_resolution(gateway::SOURCE_FALLBACK, as_view(report->failure_reason));
     }
   }
+  outcome_wait_start_.reset();
+  pending_choice_id_.clear();
   sync_gemini_status();
   mode_ = GameMode::RESOLUTION;
+}
+
+void GameController::handle_outcome_wait_input(Key key) {
+  if (key == Key::ESCAPE) skip_outcome_wait();
 }
 
 void GameController::handle_resolution_input(Key key) {

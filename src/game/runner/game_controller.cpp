@@ -21,10 +21,11 @@ constexpr std::chrono::milliseconds WORKER_EXIT_GRACE{500};
 
 }  // namespace
 
-GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway)
-    : gemini_(std::move(gateway)),
+GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services)
+    : services_(std::move(services)),
+      gemini_(std::move(gateway)),
       fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
-      slot_(std::make_shared<PrefetchSlot>()) {
+      mailbox_(std::make_shared<WorkerMailbox>()) {
   print_banner();
   sync_gemini_status();
   console_line("[Init] Prefetching first event...");
@@ -33,9 +34,15 @@ GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway)
 }
 
 GameController::~GameController() {
-  // A worker still running keeps the slot, gateway and monitor alive on its own; it
+  // A worker still running keeps the mailbox, gateway and monitor alive on its own; it
   // only needs to know its result is no longer wanted.
-  slot_->cancelled = true;
+  const std::lock_guard lock(mailbox_->mutex);
+  for (const auto& ticket : {event_request_, outcome_request_}) {
+    if (!ticket) continue;
+    ticket->unwanted = true;
+    ticket->cancel.cancel();
+  }
+  mailbox_->changed.notify_all();
 }
 
 void GameController::print_banner() {
@@ -55,6 +62,7 @@ void GameController::handle_key(Key key) {
     case GameMode::LOADING: handle_loading_input(key); break;
     case GameMode::EVENT: handle_event_input(key); break;
     case GameMode::RESOLUTION: handle_resolution_input(key); break;
+    case GameMode::OUTCOME_WAIT: handle_outcome_wait_input(key); break;
     case GameMode::INVENTORY: handle_inventory_input(key); break;
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
   }
@@ -95,6 +103,13 @@ void GameController::restart() {
   console_line(SEPARATOR);
   console_line("NEW JOURNEY STARTED");
   console_line(SEPARATOR);
+  // No event written for the last journey opens the next one.
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    mailbox_->event.reset();
+    give_up(event_request_, false);
+  }
+  start_prefetch();
 }
 
 void GameController::advance_travel(int rolled_miles, double event_roll) {
@@ -128,19 +143,32 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
     return;
   }
 
-  // From the third day after the last event on, a stale prefetched event is replaced
-  // by one generated from today's state (only when no worker is busy).
-  if (days_since_event_ >= event_frequency_ - 1 && !slot_->worker_alive) start_prefetch();
-  if (should_trigger_event(event_roll)) trigger_event(Clock::now());
+  // From the third day after the last event on, make sure the next event is on its way.
+  // A delivered event is kept: it was written from the state of the day its worker
+  // started, and its locks are computed from today's state when it is shown.
+  if (days_since_event_ >= event_frequency_ - 1) start_prefetch();
+  if (should_trigger_event(event_roll)) trigger_event(services_.now());
 }
 
 void GameController::shut_down() {
-  slot_->cancelled = true;
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    for (auto* live : {&event_request_, &outcome_request_}) {
+      if (*live) {
+        (*live)->unwanted = true;
+        (*live)->cancel.cancel();
+        abandoned_.push_back(std::move(*live));
+        live->reset();
+      }
+    }
+    mailbox_->changed.notify_all();
+  }
   gemini_->request_shutdown();
-  // The abandoned request returns within a moment; waiting for it keeps the worker from
-  // printing or touching the network while the process is torn down. Bounded, so a
-  // stuck worker can never hold up quitting.
-  slot_->wait_for_worker(WORKER_EXIT_GRACE);
+  // The abandoned requests return within a moment; waiting for them keeps the workers
+  // from touching the network while the process is torn down. Bounded, so a stuck
+  // worker (a host-name lookup that hangs, say) can never hold up quitting: it is left
+  // behind, owning its share of everything it touches.
+  mailbox_->wait_for_workers(WORKER_EXIT_GRACE);
 }
 
 }  // namespace wayfarrow::runner

@@ -4,22 +4,30 @@
 // outcomes), restarts, and the event log the player reads. It knows nothing of SDL;
 // the shell in wayfarrow_game.hpp feeds it keys and the clock and draws what it holds.
 //
-// Main thread only, except for the prefetch worker, which shares nothing with it but
-// the PrefetchSlot, the gateway and the monitor (all safe from two threads) and works
-// on its own copy of the state. Owned by WayfarrowGame for the whole run; only the
-// GameState is ever replaced (on restart).
+// Main thread only, except for the workers (the prefetch worker for the next event and
+// the outcome worker for the chosen choice), which share nothing with it but the
+// WorkerMailbox, their tickets, the gateway and the monitor (all safe from two threads)
+// and work on their own copies of the state. The state changes only here, on the main
+// thread. Owned by WayfarrowGame for the whole run; only the GameState is ever replaced
+// (on restart).
+//
+// Requests in flight: at most one live event request and one live outcome request,
+// plus at most one given-up request that is still ending.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "game/events/event_draft.hpp"
 #include "game/fallback_monitor/fallback_monitor.hpp"
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_mode.hpp"
 #include "game/runner/key.hpp"
-#include "game/runner/prefetch_slot.hpp"
+#include "game/runner/worker_mailbox.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/item_catalog.hpp"
 #include "game/ui/layout/event_log.hpp"
@@ -30,11 +38,23 @@ namespace wayfarrow::runner {
 // wait short or make it last forever.
 using Clock = std::chrono::steady_clock;
 
+// What the controller needs of its surroundings besides the gateway: the time, and a way
+// to run a worker beside the main thread. The game uses the steady clock and detached
+// threads; tests and the benchmark bring their own clock and count the workers.
+struct ControllerServices {
+  std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  // Runs `task` on a thread of its own and returns at once. May throw std::system_error
+  // when no thread can be had.
+  std::function<void(std::function<void()>)> run_worker = [](std::function<void()> task) {
+    std::thread(std::move(task)).detach();
+  };
+};
+
 class GameController {
  public:
   // Starts a journey with events from `gateway`: prints the banner, syncs the AI
   // status, starts fetching the first event and writes the opening lines to the log.
-  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway);
+  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services = {});
   ~GameController();
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
@@ -49,6 +69,8 @@ class GameController {
   void handle_loading_input(Key key);
   void handle_event_input(Key key);
   void handle_resolution_input(Key key);
+  // The waiting screen of an outcome: Escape takes the built-in outcome at once.
+  void handle_outcome_wait_input(Key key);
 
   // Space in travel mode: one day on the trail with the day's rolled miles (12 to 18)
   // and the daily event roll (a uniform draw from [0, 1)).
@@ -65,13 +87,19 @@ class GameController {
   // The main loop's loading step (only in LOADING): adopt a delivered event, or give up
   // after more than five seconds and take one from the deck.
   void loading_step(Clock::time_point now);
-  // Resolves the current event's choice at `choice_index`, if it is available.
+  // The main loop's outcome step (only in OUTCOME_WAIT): applies the outcome once its
+  // worker has delivered it.
+  void outcome_step(Clock::time_point now);
+  // Resolves the current event's choice at `choice_index`, if it is available: asks for
+  // its outcome on a worker and waits for it in OUTCOME_WAIT.
   void resolve_choice(std::size_t choice_index);
-  // Starts a prefetch worker unless one is alive.
+  // Starts a prefetch worker when the slot is empty and no live worker is running.
   void start_prefetch();
 
-  // Quitting: abandons the network and waits a moment for a running worker, so that no
-  // worker is mid-request while the process tears down. Never waits for the network.
+  // Quitting: gives every request up, fails every later one, and waits a moment for the
+  // workers, so that none is mid-request while the process tears down. Never waits
+  // longer than half a second: a worker stuck beyond that is left behind, owning its
+  // share of everything it touches.
   void shut_down();
 
   // The loop runs while this is true; Q and closing the window clear it.
@@ -92,12 +120,19 @@ class GameController {
   std::size_t selected_choice_index() const { return selected_choice_index_; }
   // Seconds spent in the current wait on the loading screen (0 before any wait).
   double loading_elapsed(Clock::time_point now) const;
-  // True while the worker started last has not ended.
-  bool prefetch_worker_alive() const { return slot_->worker_alive; }
+  // Seconds spent waiting for the outcome so far (0 when none is awaited).
+  double outcome_wait_elapsed(Clock::time_point now) const;
+  // True once an outcome step has found the outcome not ready: the wait lasts longer
+  // than a frame, and the waiting screen shows instead of the event.
+  bool outcome_wait_visible() const { return mode_ == GameMode::OUTCOME_WAIT && outcome_steps_waited_ > 0; }
+  // True while a prefetch worker runs for an event that is still wanted.
+  bool prefetch_worker_alive() const { return is_live(event_request_); }
+  // Given-up requests whose workers have not ended yet.
+  int abandoned_requests_ending();
   const monitor::FallbackMonitor& fallback_monitor() const { return *fallback_monitor_; }
   const gateway::GeminiGateway& gemini() const { return *gemini_; }
-  // The prefetch slot, for tests that need to wait for the worker.
-  PrefetchSlot& prefetch_slot() { return *slot_; }
+  // The mailbox, for tests that need to wait for the workers.
+  WorkerMailbox& mailbox() { return *mailbox_; }
 
   // How long a wait on the loading screen lasts before the deck steps in.
   static constexpr std::chrono::duration<double> LOADING_TIMEOUT{5.0};
@@ -105,14 +140,31 @@ class GameController {
  private:
   void print_banner();
   void sync_gemini_status();
-  // Clears the slot and launches a worker; the caller holds the prefetch lock (or no
-  // worker can be running, which makes the lock moot).
+  // Launches a prefetch worker; the caller holds the prefetch lock.
   void launch_prefetch_worker();
+  // Launches the outcome worker for the current event's choice.
+  void launch_outcome_worker(const std::string& choice_id);
+  // Runs `task` on a worker counted in the mailbox; the caller holds the prefetch lock.
+  // Gives the error's text when no thread could be had.
+  std::optional<std::string> run_counted_worker(std::function<void()> task);
+  // Gives up the request of `live`: its result is dropped, and when no other given-up
+  // request is still ending it is also cancelled, `live` is emptied and true returned.
+  // Otherwise it stays in `live` until it ends (when `keep_result`, its result is still
+  // delivered), so that at most one given-up request is ever in flight. The caller
+  // holds the prefetch lock.
+  bool give_up(std::shared_ptr<RequestTicket>& live, bool keep_result);
+  static bool is_live(const std::shared_ptr<RequestTicket>& ticket) { return ticket && !ticket->ended; }
   // The common end of every way an event becomes current.
   void make_current(events::EventDraft event);
   // A random event from a freshly built deck (the time-out and Escape use one).
   events::EventDraft fresh_deck_event() const;
+  // Steps 7 to 10 of a resolved choice: applies the outcome (or the default one when
+  // there is none), logs it, records a fallback with its own reason, and shows it.
+  void apply_outcome(const std::optional<events::EventResolution>& resolution, const gateway::RequestReport* report);
+  // Escape on the waiting screen: the built-in outcome, at once.
+  void skip_outcome_wait();
 
+  ControllerServices services_;
   state::GameState game_state_;
   state::ItemCatalog item_catalog_;
   std::shared_ptr<gateway::GeminiGateway> gemini_;
@@ -126,8 +178,18 @@ class GameController {
   std::size_t selected_choice_index_ = 0;
   int days_since_event_ = 0;
   int event_frequency_ = 3;
-  std::shared_ptr<PrefetchSlot> slot_;
+  std::shared_ptr<WorkerMailbox> mailbox_;
+  // The prefetch worker's request, while it is live.
+  std::shared_ptr<RequestTicket> event_request_;
+  // The outcome worker's request, while it is live.
+  std::shared_ptr<RequestTicket> outcome_request_;
+  // Requests given up and cancelled whose workers may still be ending.
+  std::vector<std::shared_ptr<RequestTicket>> abandoned_;
   std::optional<Clock::time_point> loading_start_time_;
+  // The choice whose outcome is awaited, and since when.
+  std::string pending_choice_id_;
+  std::optional<Clock::time_point> outcome_wait_start_;
+  int outcome_steps_waited_ = 0;
 };
 
 }  // namespace wayfarrow::runner

@@ -1,5 +1,5 @@
 #pragma once
-// The six modes of the running game. The mode decides which keys do something and
+// The seven modes of the running game. The mode decides which keys do something and
 // which screen is drawn; the controller switches between them.
 
 #include <string_view>
@@ -7,12 +7,13 @@
 namespace wayfarrow::runner {
 
 enum class GameMode {
-  TRAVEL,      // on the trail between events; the initial mode
-  LOADING,     // an event has fallen due and is being waited for
-  EVENT,       // an event and its choices are shown
-  RESOLUTION,  // the outcome of the chosen choice is shown
-  INVENTORY,   // the wagon's contents are shown
-  GAME_OVER,   // the journey has ended in victory or defeat
+  TRAVEL,        // on the trail between events; the initial mode
+  LOADING,       // an event has fallen due and is being waited for
+  EVENT,         // an event and its choices are shown
+  OUTCOME_WAIT,  // a choice is taken and its outcome is being written (waiting screen)
+  RESOLUTION,    // the outcome of the chosen choice is shown
+  INVENTORY,     // the wagon's contents are shown
+  GAME_OVER,     // the journey has ended in victory or defeat
 };
 
 constexpr std::string_view to_string(GameMode mode) {
@@ -20,6 +21,7 @@ constexpr std::string_view to_string(GameMode mode) {
     case GameMode::TRAVEL: return "travel";
     case GameMode::LOADING: return "loading";
     case GameMode::EVENT: return "event";
+    case GameMode::OUTCOME_WAIT: return "outcome_wait";
     case GameMode::RESOLUTION: return "resolution";
     case GameMode::INVENTORY: return "inventory";
     case GameMode::GAME_OVER: return "game_over";

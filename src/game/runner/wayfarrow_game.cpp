@@ -6,6 +6,7 @@
 #include "game/ui/screens/game_over_screen.hpp"
 #include "game/ui/screens/inventory_screen.hpp"
 #include "game/ui/screens/loading_screen.hpp"
+#include "game/ui/screens/outcome_wait_screen.hpp"
 #include "game/ui/screens/resolution_screen.hpp"
 #include "game/ui/screens/travel_screen.hpp"
 
@@ -22,11 +23,16 @@ void WayfarrowGame::run() {
     // Turning the wheel away from the player moves the log toward the newest entries.
     if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
 
-    controller_.loading_step(Clock::now());
+    const Clock::time_point now = Clock::now();
+    controller_.loading_step(now);
+    controller_.outcome_step(now);
     if (input.key) controller_.handle_key(*input.key);
     draw_current_screen();
     ui_.update();
   }
+  // From here on a worker that is still ending prints nothing: the farewell line is
+  // the last one.
+  base::seal_console_to_this_thread();
   ui_.quit();
   controller_.shut_down();
   base::console_blank_line();
@@ -42,6 +48,16 @@ void WayfarrowGame::draw_current_screen() {
     case GameMode::LOADING: ui::render_loading_screen(ui_, c.loading_elapsed(Clock::now())); break;
     case GameMode::EVENT:
       if (c.current_event()) {
+        ui::render_event_screen(ui_, *c.current_event(), c.game_state(),
+                                static_cast<int>(c.selected_choice_index()));
+      }
+      break;
+    case GameMode::OUTCOME_WAIT:
+      // The event stays on screen for the frame in which its choice was taken; a wait
+      // longer than that shows the waiting screen.
+      if (c.outcome_wait_visible()) {
+        ui::render_outcome_wait_screen(ui_, c.outcome_wait_elapsed(Clock::now()));
+      } else if (c.current_event()) {
         ui::render_event_screen(ui_, *c.current_event(), c.game_state(),
                                 static_cast<int>(c.selected_choice_index()));
       }

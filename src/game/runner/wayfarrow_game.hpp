@@ -1,8 +1,9 @@
 #pragma once
 // The running game: the shell that owns the gateway, the window and the controller,
 // and runs the main loop at 60 frames per second. Each pass is one frame: poll the
-// input, let the loading screen adopt or time out, hand the key to the controller,
-// draw the current mode's screen, present and wait for the tick.
+// input, let the loading screen adopt or time out and the waiting screen take its
+// outcome, hand the key to the controller, draw the current mode's screen, present and
+// wait for the tick.
 //
 // Main thread only. Members are declared in construction order, which is also the
 // order of the console lines at start: the gateway reports on Gemini, the window

@@ -144,13 +144,19 @@ TEST(FallbackDeck, RestCostsADaysFoodAndWaterButNotTheDay) {
   EXPECT_EQ(state.run_history_summary, (std::vector<std::string>{"Took a rest day to recover."}));
 }
 
-TEST(FallbackDeck, WagonPartsRepairUpToFull) {
+TEST(FallbackDeck, WagonPartsRepairUpToFullButNeverLower) {
   const FallbackDeck deck;
   GameState state;
   state.wagon_health = 90;
   resolution_of(deck, "fallback_fort", "buy_wagon_parts").apply(state);
   EXPECT_EQ(state.wagon_health, 100);
   EXPECT_EQ(state.money, 160);
+
+  // A wagon that a resource change raised above 100 keeps its health.
+  GameState strong;
+  strong.wagon_health = 130;
+  resolution_of(deck, "fallback_fort", "buy_wagon_parts").apply(strong);
+  EXPECT_EQ(strong.wagon_health, 130);
 }
 
 int total_health(const GameState& state) {

@@ -477,4 +477,39 @@ TEST_F(GeminiGatewayTest, EventsAndResolutionsMayRunOnTwoThreadsAtOnce) {
   EXPECT_EQ(fake_.client->requests().size(), 100u);
 }
 
+TEST_F(GeminiGatewayTest, EachRequestReportsItsOwnFailureReasonWhileTheOtherThreadFails) {
+  const auto gateway = online_gateway();
+  // Events and resolutions fail at the same time, each with a text of its own; a
+  // deck event keeps a deck resolution to fall back on.
+  fake_.client->respond_with([](std::string_view prompt) {
+    const bool event = prompt.starts_with("You are generating");
+    return GeminiReply::failed(event ? "HTTP 503 UNAVAILABLE: events" : "HTTP 500 INTERNAL: outcomes");
+  });
+  const EventDraft deck_event = gateway->fallback_deck().events().front();
+  const GameState worker_state = state_;
+  ConsoleCapture quiet;
+  const wayfarrow::gateway::RequestCancel never;
+
+  int wrong_event_reasons = 0;
+  std::thread worker([&] {
+    for (int i = 0; i < 200; ++i) {
+      const auto reply = gateway->request_event(worker_state, catalog_, "minor", never);
+      wrong_event_reasons += reply.report.source != "fallback" ||
+                             reply.report.failure_reason != "HTTP 503 UNAVAILABLE: events";
+    }
+  });
+  int wrong_resolution_reasons = 0;
+  for (int i = 0; i < 200; ++i) {
+    const auto reply = gateway->request_resolution(deck_event, deck_event.choices.front().id, state_, catalog_, never);
+    wrong_resolution_reasons += !reply.resolution || reply.report.source != "fallback" ||
+                                reply.report.failure_reason != "HTTP 500 INTERNAL: outcomes";
+  }
+  worker.join();
+  EXPECT_EQ(wrong_event_reasons, 0);
+  EXPECT_EQ(wrong_resolution_reasons, 0);
+  // The shared field still holds the reason of whichever request ended last.
+  EXPECT_TRUE(gateway->last_failure_reason() == "HTTP 503 UNAVAILABLE: events" ||
+              gateway->last_failure_reason() == "HTTP 500 INTERNAL: outcomes");
+}
+
 }  // namespace

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <memory>
 
+#include "base/console.hpp"
 #include "base/random.hpp"
 #include "game/events/fallback_deck.hpp"
 #include "game/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
 #include "support/gated_gemini_client.hpp"
+#include "support/manual_services.hpp"
 
 namespace {
 
@@ -16,12 +18,19 @@ using namespace wayfarrow::runner;
 using namespace std::chrono_literals;
 using wayfarrow::testing::ConsoleCapture;
 using wayfarrow::testing::GatedGeminiClient;
+using wayfarrow::testing::ManualServices;
 using ui::LogCategory;
 
 // A well-formed event reply, as Gemini would send it.
 constexpr const char* GEMINI_EVENT = R"({"event_id": "evt_creek", "title": "Muddy Creek",
   "narrative": "A swollen creek blocks the trail.", "choices": [
   {"id": "ford", "text": "Ford the river carefully"}, {"id": "wait", "text": "Wait a day"}]})";
+
+// A well-formed outcome reply: 5 food lost.
+constexpr const char* GEMINI_OUTCOME = R"({"text": "The wagon rolls through the shallows.",
+  "effects": [{"operation": "modify_resource", "target": "food", "value": -5}]})";
+
+constexpr auto FRAME = std::chrono::microseconds(16'667);
 
 std::shared_ptr<gateway::GeminiGateway> offline_gateway() {
   return std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
@@ -32,19 +41,44 @@ std::shared_ptr<gateway::GeminiGateway> gateway_with(std::shared_ptr<gateway::Ge
       "test-key", gateway::GeminiClientLibrary{"libcurl", [client](const std::string&) { return client; }});
 }
 
-bool contains_line(const ConsoleCapture& console, const std::string& line) {
-  for (const auto& l : console.lines()) {
-    if (l == line) return true;
-  }
-  return false;
+int count_lines(const ConsoleCapture& console, const std::string& line) {
+  int n = 0;
+  for (const auto& l : console.lines()) n += l == line;
+  return n;
 }
 
-// Waits for the worker started last, then puts `event` in the slot as if it had
-// delivered it.
+bool contains_line(const ConsoleCapture& console, const std::string& line) { return count_lines(console, line) > 0; }
+
+const std::string STARTED = "[Prefetch] Started background event generation";
+
+// Waits until the worker started last has delivered its event.
+void wait_for_event(GameController& game) {
+  auto& mailbox = game.mailbox();
+  std::unique_lock lock(mailbox.mutex);
+  mailbox.changed.wait(lock, [&] { return mailbox.event.has_value(); });
+}
+
+// Waits for the outcome worker's delivery, then lets the loop's outcome step apply it.
+void finish_outcome(GameController& game, Clock::time_point now) {
+  {
+    auto& mailbox = game.mailbox();
+    std::unique_lock lock(mailbox.mutex);
+    mailbox.changed.wait(lock, [&] { return mailbox.outcome.has_value(); });
+  }
+  game.outcome_step(now);
+}
+
+// Puts `event` in the slot as if the prefetch worker had delivered it, while that
+// worker is still held by a closed gate.
+void place(GameController& game, events::EventDraft event) {
+  const std::lock_guard lock(game.mailbox().mutex);
+  game.mailbox().event = DeliveredEvent{std::move(event), {}};
+}
+
+// Waits for the prefetch worker's own delivery, then replaces it with `event`.
 void deliver(GameController& game, events::EventDraft event) {
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
-  const std::lock_guard lock(game.prefetch_slot().mutex);
-  game.prefetch_slot().event = std::move(event);
+  wait_for_event(game);
+  place(game, std::move(event));
 }
 
 events::EventDraft deck_event(std::string_view id) {
@@ -54,6 +88,15 @@ events::EventDraft deck_event(std::string_view id) {
   }
   ADD_FAILURE() << "no deck event " << id;
   return {};
+}
+
+events::EventDraft creek_event() {
+  events::EventDraft event;
+  event.event_id = "evt_creek";
+  event.title = "Muddy Creek";
+  event.narrative = "A swollen creek blocks the trail.";
+  event.choices = {{"ford", "Ford the river carefully", {}}, {"wait", "Wait", {}}};
+  return event;
 }
 
 TEST(EventFlow, DailyRollChanceGrowsToEightyPercent) {
@@ -83,7 +126,7 @@ TEST(EventFlow, StartUpIsOfflineNoticeThenPrefetch) {
     return std::find(lines.begin(), lines.end(), text) - lines.begin();
   };
   EXPECT_LT(find("Gemini API: OFFLINE (Fallback Mode)"), find("[Init] Prefetching first event..."));
-  EXPECT_LT(find("[Init] Prefetching first event..."), find("[Prefetch] Started background event generation"));
+  EXPECT_LT(find("[Init] Prefetching first event..."), find(STARTED));
   EXPECT_FALSE(game.gemini_online());
   const auto& entries = game.event_log().entries();
   ASSERT_EQ(entries.size(), 4u);
@@ -91,27 +134,37 @@ TEST(EventFlow, StartUpIsOfflineNoticeThenPrefetch) {
   EXPECT_EQ(entries[0].category, LogCategory::WARNING);
 }
 
-TEST(EventFlow, PrefetchCheckStartsAFreshWorkerOnTheThirdDay) {
+TEST(EventFlow, AReadyEventSurvivesAnyNumberOfTravelDaysAndShowsWithoutLoading) {
   ConsoleCapture console;
-  GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
-  const std::string started = "[Prefetch] Started background event generation";
-  for (int day = 1; day <= 3; ++day) {
-    console.clear();
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
+  client->open();
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  wait_for_event(game);
+  for (int day = 1; day <= 12; ++day) {
     game.advance_travel(15, 0.99);  // no event falls due
-    EXPECT_EQ(contains_line(console, started), day == 3) << "day " << day;
-    ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
+    ASSERT_EQ(game.mode(), GameMode::TRAVEL);
   }
+  EXPECT_EQ(count_lines(console, STARTED), 1) << "no day started a second worker";
+  EXPECT_EQ(client->requests(GatedGeminiClient::EVENTS), 1);
+
+  game.advance_travel(15, 0.0);
+  EXPECT_EQ(game.mode(), GameMode::EVENT);
+  EXPECT_EQ(game.current_event()->event_id, "evt_creek");
+  EXPECT_TRUE(contains_line(console, "[Event] Using prefetched: Muddy Creek"));
+  EXPECT_FALSE(contains_line(console, "[Loading] Waiting for event generation..."));
+  EXPECT_EQ(count_lines(console, STARTED), 2) << "showing it starts the next one";
+  game.shut_down();
 }
 
 TEST(EventFlow, AdoptionAtTriggerLogsTheNarrativeAndRecordsTheFallback) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
-  ASSERT_TRUE(game.prefetch_slot().event.has_value());
-  const std::string title = game.prefetch_slot().event->title;
-  const std::string narrative = game.prefetch_slot().event->narrative;
+  wait_for_event(game);
+  const std::string title = game.mailbox().event->event.title;
+  const std::string narrative = game.mailbox().event->event.narrative;
   EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 1);  // recorded when stored
+  EXPECT_EQ(game.fallback_monitor().last_reason(), "offline");
 
   console.clear();
   game.advance_travel(15, 0.0);  // the first day's roll always succeeds at 0
@@ -125,9 +178,8 @@ TEST(EventFlow, AdoptionAtTriggerLogsTheNarrativeAndRecordsTheFallback) {
   EXPECT_EQ(entries[entries.size() - 2].text, "The trail master signals everyone to gather round...");
   // Counted again at adoption, and once more when the worker that adoption started
   // delivers the next deck event.
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
+  wait_for_event(game);
   EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 3);
-  // The offline notice stays a one-off.
   int notices = 0;
   for (const auto& e : entries) notices += e.text == "Gemini offline or quota exhausted. Using fallback deck.";
   EXPECT_EQ(notices, 1);
@@ -146,7 +198,7 @@ TEST(EventFlow, LoadingAdoptsTheWorkersEventOnceItArrives) {
   EXPECT_EQ(game.mode(), GameMode::LOADING);
 
   client->open();
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
+  wait_for_event(game);
   game.loading_step(t0 + 2s);
   EXPECT_EQ(game.mode(), GameMode::EVENT);
   EXPECT_EQ(game.current_event()->event_id, "evt_creek");
@@ -156,48 +208,116 @@ TEST(EventFlow, LoadingAdoptsTheWorkersEventOnceItArrives) {
   game.shut_down();
 }
 
-TEST(EventFlow, LoadingTimesOutOnlyAfterMoreThanFiveSeconds) {
+TEST(EventFlow, AfterATimeOutTheNextPrefetchStartsThoughTheAbandonedRequestHasNotReturned) {
   ConsoleCapture console;
-  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
-  GameController game(gateway_with(client));
-  client->wait_for_request();
-  const auto t0 = Clock::now();
+  // A stubborn client: the abandoned request goes on until the gate opens.
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT, true);
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 1);
+  const auto t0 = clock.now();
   game.trigger_event(t0);
   game.loading_step(t0 + 5s);
-  EXPECT_EQ(game.mode(), GameMode::LOADING);
+  EXPECT_EQ(game.mode(), GameMode::LOADING) << "at exactly 5 s the wait goes on";
   EXPECT_DOUBLE_EQ(game.loading_elapsed(t0 + 5s), 5.0);
+  console.clear();
   game.loading_step(t0 + 5s + 1ns);
   EXPECT_EQ(game.mode(), GameMode::EVENT);
   EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
-  EXPECT_TRUE(contains_line(console, "[Loading] Timeout, using fallback event"));
+  EXPECT_EQ(console.lines().front(), "[Loading] Timeout, using fallback event");
+  EXPECT_TRUE(contains_line(console, STARTED));
+  // The fresh request has cleared the shared failure reason again; the monitor keeps it.
   EXPECT_EQ(game.gemini().last_event_source(), "fallback");
-  EXPECT_EQ(game.gemini().last_failure_reason(), "timeout");
   EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 1);
   EXPECT_EQ(game.fallback_monitor().last_reason(), "timeout");
 
-  // The late worker's event is dropped.
+  // The fresh request goes out while the abandoned one is still held.
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
+  EXPECT_EQ(client->held(GatedGeminiClient::EVENTS), 2);
+  EXPECT_TRUE(game.prefetch_worker_alive());
+  EXPECT_EQ(game.abandoned_requests_ending(), 1);
+
+  // While the first abandoned request still hangs, nothing more is abandoned: an
+  // outcome skipped with Escape runs on unwanted, and a second time-out keeps the live
+  // event request, which will bring the next event. No third event request goes out.
+  game.handle_key(Key::UP);  // every deck event's last choice is open to all
+  game.handle_key(Key::RETURN);
+  ASSERT_EQ(game.mode(), GameMode::OUTCOME_WAIT);
+  client->wait_for_requests(GatedGeminiClient::OUTCOMES, 1);
+  game.handle_key(Key::ESCAPE);
+  EXPECT_EQ(game.abandoned_requests_ending(), 1);
+  game.handle_key(Key::SPACE);
+  ASSERT_EQ(game.mode(), GameMode::TRAVEL);
+  const auto t1 = t0 + 60s;
+  game.trigger_event(t1);
+  ASSERT_EQ(game.mode(), GameMode::LOADING);
+  game.loading_step(t1 + 6s);
+  EXPECT_EQ(game.mode(), GameMode::EVENT);
+  EXPECT_TRUE(game.prefetch_worker_alive());
+  EXPECT_EQ(client->requests(GatedGeminiClient::EVENTS), 2);
+  EXPECT_EQ(game.abandoned_requests_ending(), 1);
+
+  // Once the gate opens, only the live request's event reaches the slot.
   client->open();
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
-  const std::lock_guard lock(game.prefetch_slot().mutex);
-  EXPECT_FALSE(game.prefetch_slot().event.has_value());
+  clock.wait_idle();
+  EXPECT_EQ(count_lines(console, "[Prefetch] Complete: Muddy Creek"), 1);
+  const std::lock_guard lock(game.mailbox().mutex);
+  EXPECT_TRUE(game.mailbox().event.has_value());
 }
 
-TEST(EventFlow, EscapeInLoadingTakesADeckEventAndRecordsNothing) {
+TEST(EventFlow, EscapeInLoadingTakesADeckEventAndStartsAFreshPrefetch) {
   ConsoleCapture console;
   auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
-  GameController game(gateway_with(client));
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
   client->wait_for_request();
-  game.trigger_event(Clock::now());
+  game.trigger_event(clock.now());
   game.handle_key(Key::SPACE);
   EXPECT_EQ(game.mode(), GameMode::LOADING);
   game.handle_key(Key::ESCAPE);
   EXPECT_EQ(game.mode(), GameMode::EVENT);
   EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
   EXPECT_TRUE(contains_line(console, "[Loading] Cancelled by user, using fallback"));
-  EXPECT_TRUE(game.prefetch_slot().cancelled);
-  EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 0);
-  EXPECT_EQ(game.gemini().last_event_source(), "unknown");
+  EXPECT_EQ(count_lines(console, STARTED), 2);
+  // The abandoned request is cancelled at once; the fresh one is held.
+  client->wait_for_finished(GatedGeminiClient::EVENTS, 1);
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
+  EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 0) << "the cancelled request's fallback is dropped";
+  {
+    const std::lock_guard lock(game.mailbox().mutex);
+    EXPECT_FALSE(game.mailbox().event.has_value());
+  }
   game.shut_down();
+  clock.wait_idle();
+}
+
+TEST(EventFlow, RestartEmptiesTheSlotAbandonsTheWorkerAndStartsAFreshPrefetch) {
+  ConsoleCapture console;
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 1);
+  {
+    // An event written for this journey waits in the slot while a worker runs.
+    const std::lock_guard lock(game.mailbox().mutex);
+    game.mailbox().event = DeliveredEvent{deck_event("fallback_rest"), {}};
+  }
+  game.game_state().wagon_health = 0;
+  game.advance_travel(15, 0.99);
+  ASSERT_EQ(game.mode(), GameMode::GAME_OVER);
+  console.clear();
+  game.handle_key(Key::R);
+  {
+    const std::lock_guard lock(game.mailbox().mutex);
+    EXPECT_FALSE(game.mailbox().event.has_value());
+  }
+  EXPECT_EQ(console.lines().back(), STARTED);
+  client->wait_for_finished(GatedGeminiClient::EVENTS, 1);  // the old request is cancelled
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
+  client->open();
+  wait_for_event(game);
+  clock.wait_idle();
+  EXPECT_EQ(count_lines(console, "[Prefetch] Complete: Muddy Creek"), 1);
 }
 
 TEST(EventFlow, ArrowsWrapAndDigitsPickOnlyExistingChoices) {
@@ -210,8 +330,8 @@ TEST(EventFlow, ArrowsWrapAndDigitsPickOnlyExistingChoices) {
     Key key;
     std::size_t selected;
   };
-  const Step steps[] = {{Key::UP, 6},      {Key::DOWN, 0},     {Key::DOWN, 1},    {Key::DIGIT_6, 1},
-                        {Key::DIGIT_0, 1}, {Key::ESCAPE, 1},   {Key::SPACE, 1},   {Key::OTHER, 1}};
+  const Step steps[] = {{Key::UP, 6},      {Key::DOWN, 0},   {Key::DOWN, 1},  {Key::DIGIT_6, 1},
+                        {Key::DIGIT_0, 1}, {Key::ESCAPE, 1}, {Key::SPACE, 1}, {Key::OTHER, 1}};
   for (const auto& s : steps) {
     game.handle_key(s.key);
     EXPECT_EQ(game.selected_choice_index(), s.selected);
@@ -226,7 +346,7 @@ TEST(EventFlow, ALockedChoiceOnlyWarnsOnTheConsole) {
   deliver(game, deck_event("fallback_trader"));
   game.trigger_event(Clock::now());
   // The worker that adoption started prints too; let it finish first.
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(10s));
+  wait_for_event(game);
   const auto logged = game.event_log().entries().size();
   console.clear();
   game.handle_key(Key::DIGIT_1);
@@ -238,11 +358,16 @@ TEST(EventFlow, ALockedChoiceOnlyWarnsOnTheConsole) {
 
 TEST(EventFlow, ResolvingADeckChoiceOfflineAppliesItAndLogsTheChanges) {
   ConsoleCapture console;
-  GameController game(offline_gateway());
+  ManualServices clock;
+  GameController game(offline_gateway(), clock.services());
   deliver(game, deck_event("fallback_trader"));
-  game.trigger_event(Clock::now());
+  game.trigger_event(clock.now());
+  wait_for_event(game);
   console.clear();
   game.handle_key(Key::DIGIT_1);  // "Buy food (25 coins)"
+  EXPECT_EQ(game.mode(), GameMode::OUTCOME_WAIT);
+  EXPECT_EQ(game.game_state().money, 200) << "nothing changes before the outcome is applied";
+  finish_outcome(game, clock.now());
   EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
   EXPECT_EQ(game.current_resolution(), "You purchase food supplies from the trader at a premium price.");
   EXPECT_EQ(game.game_state().money, 175);
@@ -268,51 +393,187 @@ TEST(EventFlow, NoResolutionMeansTheDefaultOutcomeAndNoChange) {
   ConsoleCapture console;
   auto client = std::make_shared<GatedGeminiClient>("this is not json");
   client->open();
-  GameController game(gateway_with(client));
-  events::EventDraft gemini_event;
-  gemini_event.event_id = "evt_creek";
-  gemini_event.title = "Muddy Creek";
-  gemini_event.narrative = "A swollen creek blocks the trail.";
-  gemini_event.choices = {{"ford", "Ford the river carefully", {}}, {"wait", "Wait", {}}};
-  deliver(game, gemini_event);
-  game.trigger_event(Clock::now());
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  deliver(game, creek_event());
+  game.trigger_event(clock.now());
   const auto before = game.game_state();
   game.handle_key(Key::RETURN);
+  finish_outcome(game, clock.now());
   EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
   EXPECT_EQ(game.current_resolution(), "You make your choice and move on.");
   EXPECT_EQ(game.event_log().entries().back().text, "Your party decided to ford the river carefully");
   EXPECT_EQ(game.game_state().food, before.food);
   EXPECT_EQ(game.fallback_monitor().resolution_fallbacks(), 0);
   game.shut_down();
+  clock.wait_idle();
+}
+
+TEST(EventFlow, AnOutcomeTakingThreeSecondsLeavesTheLoopDrawing) {
+  ConsoleCapture console;
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_OUTCOME);
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  place(game, creek_event());
+  game.trigger_event(clock.now());
+  const auto food = game.game_state().food;
+  game.handle_key(Key::DIGIT_1);
+  ASSERT_EQ(game.mode(), GameMode::OUTCOME_WAIT);
+  EXPECT_FALSE(game.outcome_wait_visible()) << "the event stays for the frame of the choice";
+  client->wait_for_requests(GatedGeminiClient::OUTCOMES, 1);
+
+  // Three seconds of frames: every pass returns at once and the waiting screen shows.
+  const auto start = clock.now();
+  for (int frame = 1; frame <= 180; ++frame) {
+    clock.advance(FRAME);
+    game.loading_step(clock.now());
+    game.outcome_step(clock.now());
+    game.handle_key(frame % 2 ? Key::SPACE : Key::DIGIT_2);  // no other key acts here
+    ASSERT_EQ(game.mode(), GameMode::OUTCOME_WAIT);
+  }
+  EXPECT_TRUE(game.outcome_wait_visible());
+  EXPECT_NEAR(game.outcome_wait_elapsed(clock.now()), std::chrono::duration<double>(clock.now() - start).count(),
+              1e-9);
+  EXPECT_GE(game.outcome_wait_elapsed(clock.now()), 3.0);
+  EXPECT_EQ(game.game_state().food, food) << "nothing changes while the outcome is pending";
+  game.handle_key(Key::Q);
+  EXPECT_TRUE(game.running()) << "Q does not quit from the waiting screen";
+
+  client->open(GatedGeminiClient::OUTCOMES);
+  finish_outcome(game, clock.now());
+  EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
+  EXPECT_EQ(game.current_resolution(), "The wagon rolls through the shallows.");
+  EXPECT_EQ(game.game_state().food, food - 5);
+  EXPECT_EQ(game.outcome_wait_elapsed(clock.now()), 0.0);
+  game.shut_down();
+  clock.wait_idle();
+}
+
+TEST(EventFlow, EscapeWhileTheOutcomeIsWrittenTakesTheBuiltInOutcomeAndTheLateReplyChangesNothing) {
+  struct Case {
+    const char* name;
+    events::EventDraft event;
+    std::string expected_text;
+    state::Amount money_change;
+  };
+  const Case cases[] = {
+      {"deck event", deck_event("fallback_trader"), "You purchase food supplies from the trader at a premium price.",
+       -25},
+      {"generated event", creek_event(), "You make your choice and move on.", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConsoleCapture console;
+    // Stubborn: the late reply comes back after the player has moved on.
+    auto client = std::make_shared<GatedGeminiClient>(GEMINI_OUTCOME, true);
+    ManualServices clock;
+    GameController game(gateway_with(client), clock.services());
+    place(game, c.event);
+    game.trigger_event(clock.now());
+    const auto before = game.game_state();
+    game.handle_key(Key::DIGIT_1);
+    client->wait_for_requests(GatedGeminiClient::OUTCOMES, 1);
+    game.outcome_step(clock.now() + FRAME);
+    ASSERT_TRUE(game.outcome_wait_visible());
+
+    console.clear();
+    game.handle_key(Key::ESCAPE);
+    EXPECT_EQ(console.lines().front(), "[Resolution] Skipped: using the built-in outcome");
+    EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
+    EXPECT_EQ(game.current_resolution(), c.expected_text);
+    EXPECT_EQ(game.game_state().money, before.money + c.money_change);
+    const auto food_after = game.game_state().food;
+
+    client->open();
+    client->wait_for_finished(GatedGeminiClient::OUTCOMES, 1);
+    game.shut_down();
+    clock.wait_idle();
+    game.outcome_step(clock.now() + 2 * FRAME);
+    EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
+    EXPECT_EQ(game.current_resolution(), c.expected_text);
+    EXPECT_EQ(game.game_state().food, food_after) << "the late reply is dropped";
+    EXPECT_FALSE(contains_line(console, "[Resolution] The wagon rolls through the shallows."));
+  }
+}
+
+TEST(EventFlow, EachFallbackIsRecordedWithItsOwnRequestsReason) {
+  ConsoleCapture console;
+  auto client = std::make_shared<GatedGeminiClient>(std::nullopt);
+  client->fail_with(GatedGeminiClient::EVENTS, "HTTP 503 UNAVAILABLE: events are down");
+  client->fail_with(GatedGeminiClient::OUTCOMES, "HTTP 500 INTERNAL: outcomes are down");
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 1);
+  {
+    const std::lock_guard lock(game.mailbox().mutex);
+    game.mailbox().event = DeliveredEvent{deck_event("fallback_weather"), {}};
+  }
+  game.trigger_event(clock.now());
+  game.handle_key(Key::DIGIT_1);  // seek shelter: food -4
+  client->wait_for_requests(GatedGeminiClient::OUTCOMES, 1);
+
+  // The outcome request fails first, then the event request: the shared status now
+  // says "events are down", but each fallback keeps the reason of its own request.
+  client->open(GatedGeminiClient::OUTCOMES);
+  {
+    auto& mailbox = game.mailbox();
+    std::unique_lock lock(mailbox.mutex);
+    mailbox.changed.wait(lock, [&] { return mailbox.outcome.has_value(); });
+  }
+  client->open(GatedGeminiClient::EVENTS);
+  client->wait_for_finished(GatedGeminiClient::EVENTS, 1);
+  wait_for_event(game);
+  EXPECT_EQ(game.fallback_monitor().last_reason(), "HTTP 503 UNAVAILABLE: events are down");
+  EXPECT_EQ(game.gemini().last_failure_reason(), "HTTP 503 UNAVAILABLE: events are down");
+  game.outcome_step(clock.now());
+  EXPECT_EQ(game.current_resolution(), "You find shelter and wait out the storm. No damage to the wagon.");
+  EXPECT_EQ(game.fallback_monitor().resolution_fallbacks(), 1);
+  EXPECT_EQ(game.fallback_monitor().last_reason(), "HTTP 500 INTERNAL: outcomes are down");
+  game.shut_down();
+  clock.wait_idle();
 }
 
 TEST(EventFlow, OfflineNoticeIsNotRepeatedAfterARestart) {
   ConsoleCapture console;
-  GameController game(offline_gateway());
+  ManualServices clock;
+  GameController game(offline_gateway(), clock.services());
   game.game_state().wagon_health = 0;
   game.advance_travel(15, 0.99);
   ASSERT_EQ(game.mode(), GameMode::GAME_OVER);
   game.handle_key(Key::R);
   deliver(game, deck_event("fallback_rest"));
-  game.trigger_event(Clock::now());
+  game.trigger_event(clock.now());
   game.handle_key(Key::DIGIT_2);
+  finish_outcome(game, clock.now());
   int notices = 0;
   for (const auto& e : game.event_log().entries()) {
     notices += e.text == "Gemini offline or quota exhausted. Using fallback deck.";
   }
   EXPECT_EQ(notices, 1);
+  clock.wait_idle();
 }
 
-TEST(EventFlow, QuittingAbandonsAWorkerStuckOnTheNetwork) {
+TEST(EventFlow, QuittingLeavesAStuckWorkerBehindAndItPrintsNothingAfterwards) {
   ConsoleCapture console;
-  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
+  // Stubborn: neither the cancel nor the shutdown reaches it, like a request stuck in
+  // a host-name lookup.
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT, true);
+  ManualServices clock;
   {
-    GameController game(gateway_with(client));
+    GameController game(gateway_with(client), clock.services());
     client->wait_for_request();
-    game.shut_down();
+    base::seal_console_to_this_thread();
+    game.shut_down();  // returns although the worker does not end
     EXPECT_FALSE(game.prefetch_worker_alive());
+    base::console_line("Thanks for playing Wayfarrow!");
   }
-  // The controller is gone; the worker ended without touching it.
+  // The controller is gone; the worker wakes, owning its share of what it touches,
+  // and ends without a word.
+  client->open();
+  clock.wait_idle();
+  base::unseal_console();
+  EXPECT_EQ(console.lines().back(), "Thanks for playing Wayfarrow!");
+  EXPECT_FALSE(contains_line(console, "[Gemini] Generated event: evt_creek"));
 }
 
 }  // namespace

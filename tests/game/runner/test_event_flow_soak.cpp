@@ -33,7 +33,7 @@ constexpr const char* VALID_RESOLUTION = R"({"text": "The dust settles.",
 // now and then after a pause of a few milliseconds.
 class ChaosGeminiClient final : public gateway::GeminiClient {
  public:
-  gateway::GeminiReply generate(std::string_view, std::string_view) override {
+  gateway::GeminiReply generate(std::string_view, std::string_view, const gateway::RequestCancel&) override {
     int pick = 0;
     int pause_ms = 0;
     {
@@ -92,6 +92,7 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
   for (int frame = 0; travel_days < TARGET_DAYS && frame < 400'000; ++frame) {
     now += 16ms;
     game.loading_step(now);
+    game.outcome_step(now);
     const int pick = base::random_int(0, 9);
     switch (game.mode()) {
       case GameMode::TRAVEL:
@@ -109,6 +110,10 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
         game.handle_key(keys[pick]);
         break;
       }
+      case GameMode::OUTCOME_WAIT:
+        // Mostly wait for the outcome worker; sometimes skip to the built-in outcome.
+        if (pick == 0) game.handle_key(Key::ESCAPE);
+        break;
       case GameMode::RESOLUTION: game.handle_key(Key::SPACE); break;
       case GameMode::INVENTORY: game.handle_key(Key::ESCAPE); break;
       case GameMode::GAME_OVER:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/console_capture.hpp"
 
 namespace {
@@ -23,7 +25,7 @@ TEST(GameController, StartPrintsTheBannerAndOpensTheLog) {
   auto gateway = offline_gateway();
   ConsoleCapture console;
   GameController game(gateway);
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   const auto lines = console.lines();
   const std::string bar(60, '=');
   ASSERT_GE(lines.size(), 6u);
@@ -46,7 +48,7 @@ TEST(GameController, StartPrintsTheBannerAndOpensTheLog) {
 TEST(GameController, KeysOnlyActInTheModeThatKnowsThem) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   struct Step {
     Key key;
     GameMode expected;
@@ -69,7 +71,7 @@ TEST(GameController, KeysOnlyActInTheModeThatKnowsThem) {
 TEST(GameController, ArrowsScrollTheLogByOneWithoutBound) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   game.handle_key(Key::DOWN);
   EXPECT_EQ(game.event_log().log_scroll_offset(), -1);
   game.handle_key(Key::UP);
@@ -83,7 +85,7 @@ TEST(GameController, ArrowsScrollTheLogByOneWithoutBound) {
 TEST(GameController, TravelDayLogsTheStoryLineWithTheDaysChanges) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   console.clear();
   game.advance_travel(14, NO_EVENT);
   const auto lines = console.lines();
@@ -107,7 +109,7 @@ TEST(GameController, TravelDayLogsTheStoryLineWithTheDaysChanges) {
 TEST(GameController, OverloadedWagonPrintsTheWeightLine) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   game.game_state().food = 500 + 400;  // 2222 lb
   console.clear();
   game.advance_travel(18, NO_EVENT);
@@ -118,7 +120,7 @@ TEST(GameController, OverloadedWagonPrintsTheWeightLine) {
 TEST(GameController, ArrivalEndsTheJourneyAndRestartKeepsTheLog) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   game.game_state().miles_traveled = 1995;
   game.game_state().food = 30;  // the warning comes before the victory lines
   game.advance_travel(12, NO_EVENT);
@@ -137,14 +139,20 @@ TEST(GameController, ArrivalEndsTheJourneyAndRestartKeepsTheLog) {
   EXPECT_EQ(game.mode(), GameMode::TRAVEL);
   EXPECT_EQ(game.game_state().miles_traveled, 0);
   EXPECT_EQ(game.event_log().entries().size(), logged);
+  // The new journey's first event is fetched at once, from its own state.
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   const std::string bar(60, '=');
-  EXPECT_EQ(console.lines(), (std::vector<std::string>{"", "", bar, "NEW JOURNEY STARTED", bar}));
+  auto lines = console.lines();
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+            (std::vector<std::string>{"", "", bar, "NEW JOURNEY STARTED", bar}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[Prefetch] Started background event generation"), lines.end());
 }
 
 TEST(GameController, BrokenWagonEndsInDefeat) {
   ConsoleCapture console;
   GameController game(offline_gateway());
-  ASSERT_TRUE(game.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(game.mailbox().wait_for_workers(std::chrono::seconds(10)));
   game.game_state().wagon_health = 0;
   game.advance_travel(15, NO_EVENT);
   EXPECT_EQ(game.mode(), GameMode::GAME_OVER);

@@ -16,6 +16,7 @@ namespace {
 constexpr int POLL_SLICE_MS = 50;
 
 constexpr const char* ABANDONED_TEXT = "Request abandoned: the game is shutting down";
+constexpr const char* CANCELLED_TEXT = "Request cancelled: the reply is no longer needed";
 
 void ensure_curl_initialised() {
   static std::once_flag once;
@@ -108,8 +109,9 @@ CurlTransport::CurlTransport(HttpLimits limits) : limits_(limits) { ensure_curl_
 
 void CurlTransport::request_shutdown() { shutting_down_.store(true); }
 
-HttpResult CurlTransport::post(const HttpRequest& request) {
+HttpResult CurlTransport::post(const HttpRequest& request, const RequestCancel& cancel) {
   if (shutting_down_.load()) return {std::nullopt, ABANDONED_TEXT};
+  if (cancel.cancelled()) return {std::nullopt, CANCELLED_TEXT};
 
   // Declared before the handles, so everything libcurl may still touch outlives them.
   Reception reception;
@@ -141,6 +143,11 @@ HttpResult CurlTransport::post(const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   // Two threads post at once: libcurl must not use signals for its time-outs.
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+  // Taking the handle out of the multi handle must not wait for a host-name lookup that
+  // hangs: the resolver thread is left to end on its own.
+  curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+#endif
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reception);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
@@ -149,9 +156,10 @@ HttpResult CurlTransport::post(const HttpRequest& request) {
   const MultiMembership membership(multi.get(), handle);
   if (!membership.added()) return {std::nullopt, "Could not start a network request"};
 
-  // Drive the transfer in short slices so that a shutdown is seen promptly.
+  // Drive the transfer in short slices so that a shutdown or a cancel is seen promptly.
   for (int running = 1;;) {
     if (shutting_down_.load()) return {std::nullopt, ABANDONED_TEXT};
+    if (cancel.cancelled()) return {std::nullopt, CANCELLED_TEXT};
     CURLMcode status = curl_multi_perform(multi.get(), &running);
     if (status == CURLM_OK && running == 0) break;
     if (status == CURLM_OK) status = curl_multi_poll(multi.get(), nullptr, 0, POLL_SLICE_MS, nullptr);

@@ -4,9 +4,11 @@
 // certificates and host names are always verified; plain http:// works too (the tests
 // serve on 127.0.0.1).
 //
-// A request waits in short slices and looks at the transport's shutdown flag between
-// them, so request_shutdown() ends a request in flight within about 50 ms wherever it
-// is stuck (resolving, connecting, or waiting for a server that never answers).
+// A request waits in short slices and looks at the transport's shutdown flag and its
+// own cancel between them, so request_shutdown() or the request's cancel ends it within
+// about 50 ms wherever it is stuck (resolving, connecting, or waiting for a server that
+// never answers). A host-name lookup that hangs in the system resolver is left to end
+// on its own in libcurl's resolver thread: the request does not wait for it.
 //
 // libcurl's global set-up runs once per process, the first time a transport is made;
 // it is never torn down, since a worker that is still posting may outlive main().
@@ -28,7 +30,7 @@ class CurlTransport final : public HttpTransport {
  public:
   explicit CurlTransport(HttpLimits limits = {CONNECT_TIMEOUT, TOTAL_TIMEOUT, MAX_REPLY_BYTES});
 
-  HttpResult post(const HttpRequest& request) override;
+  HttpResult post(const HttpRequest& request, const RequestCancel& cancel) override;
   void request_shutdown() override;
 
   const HttpLimits& limits() const { return limits_; }

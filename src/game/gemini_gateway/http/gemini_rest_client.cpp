@@ -50,14 +50,15 @@ std::string GeminiRestClient::without_key(std::string text) const {
   return text;
 }
 
-GeminiReply GeminiRestClient::generate(std::string_view model, std::string_view prompt) {
+GeminiReply GeminiRestClient::generate(std::string_view model, std::string_view prompt,
+                                       const RequestCancel& cancel) {
   try {
     HttpRequest request;
     request.url = endpoint(model);
     request.headers = {{"Content-Type", "application/json"}, {"x-goog-api-key", api_key_}};
     request.body = generate_content_body(prompt);
 
-    HttpResult result = transport_->post(request);
+    HttpResult result = transport_->post(request, cancel);
     if (!result.response) return GeminiReply::failed(without_key(std::move(result.transport_error)));
 
     const HttpResponse& response = *result.response;

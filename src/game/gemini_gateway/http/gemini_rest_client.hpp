@@ -31,7 +31,8 @@ class GeminiRestClient final : public GeminiClient {
   // travel in a header; the gateway reports that and stays off line.
   GeminiRestClient(std::string api_key, std::string base_url, std::shared_ptr<HttpTransport> transport);
 
-  GeminiReply generate(std::string_view model, std::string_view prompt) override;
+  using GeminiClient::generate;
+  GeminiReply generate(std::string_view model, std::string_view prompt, const RequestCancel& cancel) override;
   void request_shutdown() override;
 
   // The URL of a generate-content request for `model` (holds no key).

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/gemini_gateway/request_cancel.hpp"
+
 namespace wayfarrow::gateway {
 
 // How long a request may take and how much it may bring back.
@@ -51,8 +53,9 @@ class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
 
-  // Sends one POST and waits for its end. Never throws.
-  virtual HttpResult post(const HttpRequest& request) = 0;
+  // Sends one POST and waits for its end, or abandons it promptly once `cancel` is set.
+  // Never throws.
+  virtual HttpResult post(const HttpRequest& request, const RequestCancel& cancel) = 0;
 
   // Abandons any request in flight promptly and refuses new ones from then on (the game
   // is quitting and must not wait for the network). Safe from any thread.

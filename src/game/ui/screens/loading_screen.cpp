@@ -7,6 +7,11 @@
 namespace wayfarrow::ui {
 
 void render_loading_screen(GameUI& ui, double elapsed_seconds) {
+  render_wait_screen(ui, elapsed_seconds,
+                     WaitScreenText{"\U0001F3B2 Generating Event...", "[ESC] Use Fallback Event", true});
+}
+
+void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText& text) {
   SDL_Renderer* renderer = ui.renderer();
   if (renderer == nullptr) return;
   const int width = ui.width();
@@ -18,11 +23,12 @@ void render_loading_screen(GameUI& ui, double elapsed_seconds) {
   fill_rect(renderer, ORANGE, Rect{0, height / 2, width, height / 2});
 
   ui.draw_panel(centre_x - 350, 150, 700, 120, DARK_BROWN, BRIGHT_YELLOW, true);
-  ui.draw_text("\U0001F3B2 Generating Event...", FontRole::TITLE, BRIGHT_YELLOW, centre_x, 180, TextAnchor::CENTER);
-  ui.draw_text(frame.working_line, FontRole::HEADING, OFF_WHITE, centre_x, 235, TextAnchor::CENTER);
-
-  for (const LoadingWagon& wagon : frame.wagons) {
-    if (wagon.visible) draw_pixel_icon(ui, PixelIcon::WAGON, wagon.x, 350, 48);
+  ui.draw_text(text.title, FontRole::TITLE, BRIGHT_YELLOW, centre_x, 180, TextAnchor::CENTER);
+  if (text.working_line_and_wagons) {
+    ui.draw_text(frame.working_line, FontRole::HEADING, OFF_WHITE, centre_x, 235, TextAnchor::CENTER);
+    for (const LoadingWagon& wagon : frame.wagons) {
+      if (wagon.visible) draw_pixel_icon(ui, PixelIcon::WAGON, wagon.x, 350, 48);
+    }
   }
 
   ui.draw_text(frame.elapsed_text, FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 450, TextAnchor::CENTER);
@@ -35,7 +41,7 @@ void render_loading_screen(GameUI& ui, double elapsed_seconds) {
   fill_circle(renderer, DARK_BROWN, hub, 12);
   fill_circle(renderer, GOLD, hub, 8);
 
-  ui.draw_text("[ESC] Use Fallback Event", FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 650, TextAnchor::CENTER);
+  ui.draw_text(text.hint, FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 650, TextAnchor::CENTER);
 }
 
 }  // namespace wayfarrow::ui

@@ -3,6 +3,8 @@
 // the working line with its stepping dots, three wagons crossing, the seconds waited,
 // a turning wheel and the hint that Escape takes a deck event. Main thread only.
 
+#include <string_view>
+
 #include "game/ui/game_ui.hpp"
 #include "game/ui/palette.hpp"
 
@@ -12,6 +14,19 @@ namespace wayfarrow::ui {
 // half and the Escape hint on the orange lower half): black reads on both (4.88 and
 // 7.37), where a light grey did not. Screens in the same style use it too.
 inline constexpr Rgba LOADING_HINT_COLOUR = BLACK;
+
+// What a wait in the loading screen's style says: the title, and the hint that names
+// what Escape does. Only the loading screen shows the working line and the wagons.
+struct WaitScreenText {
+  std::string_view title;
+  std::string_view hint;
+  bool working_line_and_wagons = false;
+};
+
+// Draws the whole window for a wait of `elapsed_seconds`: the backdrop, the title panel,
+// the seconds waited, the turning wheel and the hint. The loading screen and the
+// outcome's waiting screen share it.
+void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText& text);
 
 // Draws the whole window for `elapsed_seconds` of waiting (0 when the wait has no start).
 void render_loading_screen(GameUI& ui, double elapsed_seconds);

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Plays the real program on line at a reader's pace (a second per travel day, a second
+# and a half per choice, a second per outcome) in its own Xvfb, against the fake Gemini
+# server answering like a hosted model: events after 3 s, outcomes after 2.5 s. Checks
+# that prefetched events are kept (event requests <= events shown + 1) and ready when
+# they fall due (no loading screen after the first event), that the window keeps
+# drawing while an outcome is written, that Escape skips that wait within a second, and
+# that Q on the trail quits within a second with a request in flight.
+# Usage: run_e2e_reading_pace.sh <path to wayfarrow>
+set -euo pipefail
+game="$(realpath "$1")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# See run_e2e.sh: the system's D-Bus library keeps buffers until exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+display=":$((100 + RANDOM % 800))"
+# The screen's memory is also a file (-fbdir), so it can be read at once, however busy
+# the machine is.
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp -fbdir "$work" >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+fail() { echo "FAIL: $*"; echo "--- console ---"; tail -60 "$work/out" 2>/dev/null; exit 1; }
+count() { grep -cF -- "$1" "$work/out" || true; }
+has() { grep -qF -- "$1" "$work/out"; }
+now() { date +%s%N; }
+# Milliseconds since a time taken with now().
+since_ms() { echo $((($(now) - $1) / 1000000)); }
+# Waits until the console holds `text` at least `n` times; at most `seconds`.
+wait_count() {  # text, n, seconds
+  local deadline=$((SECONDS + $3))
+  while ((SECONDS < deadline)); do (($(count "$1") >= $2)) && return 0; sleep 0.05; done
+  return 1
+}
+press() { xdotool key --delay 40 "$@"; }
+# A copy of the screen as it stands, straight from Xvfb's framebuffer file.
+shot() { cp "$work/Xvfb_screen0" "$1"; }
+
+python3 "$here/fake_gemini.py" online 3 2.5 > "$work/port" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
+port="$(cat "$work/port")"
+
+start_game() {
+  : > "$work/out"
+  rm -f "$work/pid"
+  (
+    cd "$work"
+    env -u UI_HEADLESS -u CI GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port" \
+      "$game" > "$work/out" 2>&1 &
+    echo $! > "$work/pid"
+    status=0
+    wait $! || status=$?
+    echo "exit=$status" >> "$work/out"
+  ) > /dev/null 2>&1 &
+  pids+=($!)
+  local wid="" deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    has "Starting journey to Oregon" &&
+      wid="$(xdotool search --name "WAYFARROW - The Oregon Trail Journey" 2>/dev/null | tail -n 1)" &&
+      [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null && break
+    wid=""
+    sleep 0.2
+  done
+  [ -n "$wid" ] || fail "the window never opened"
+  has "Gemini API: ONLINE" || fail "not online"
+}
+
+shown() { echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout"))); }
+
+echo "== nine events at a reading pace"
+start_game
+events=0
+repaints=0
+waits=0
+loadings=0
+while ((events < 9)); do
+  press space
+  sleep 1
+  now_loading=$(count "[Loading] Waiting for event generation...")
+  (($(shown) > events)) || ((now_loading > loadings)) || continue
+  loadings=$now_loading
+  # The first event may have to wait for its request on the loading screen.
+  for _ in $(seq 160); do (($(shown) > events)) && break; sleep 0.05; done
+  (($(shown) > events)) || fail "event $((events + 1)) never showed"
+  events=$((events + 1))
+  sleep 1.5
+  outcomes_before=$(count "[Resolution] ")
+  press 1
+  if ((events == 5)); then
+    # Escape on the waiting screen takes the built-in outcome within a second.
+    sleep 0.5
+    t0="$(now)"
+    press Escape
+    wait_count "[Resolution] Skipped: using the built-in outcome" 1 3 || fail "Escape did not skip the wait"
+    elapsed="$(since_ms "$t0")"
+    ((elapsed < 1000)) || fail "Escape took ${elapsed} ms"
+  else
+    # The window keeps drawing while the outcome is written: two screenshots half a
+    # second apart differ (the timer and the wheel move).
+    sleep 0.3
+    shot "$work/a.xwd"
+    sleep 0.5
+    shot "$work/b.xwd"
+    # Counted only when the outcome had not arrived yet when the second dump was taken.
+    if (($(count "[Resolution] ") == outcomes_before + 1)); then
+      waits=$((waits + 1))
+      cmp -s "$work/a.xwd" "$work/b.xwd" || repaints=$((repaints + 1))
+    fi
+  fi
+  wait_count "[Resolution] " $((outcomes_before + 2)) 10 || fail "no outcome for event $events"
+  sleep 1
+  press space
+done
+has "exit=" && fail "the game ended early"
+
+requests=$(count "[Gemini] Generating minor event...")
+echo "events shown: $events, event requests: $requests, outcome waits caught: $waits, repainted: $repaints"
+((requests <= events + 1)) || fail "$requests event requests for $events events"
+loadings=$(count "[Loading] Waiting for event generation...")
+first_event_line=$(grep -n -E -- "\[Event\] Using prefetched:|\[Loading\] Event ready:" "$work/out" | head -1 | cut -d: -f1)
+late_loadings=$(awk -v first="$first_event_line" 'NR > first && /\[Loading\] Waiting for event generation\.\.\./' "$work/out" | wc -l)
+((late_loadings == 0)) || fail "$late_loadings loading screens after the first event ($loadings in all)"
+((waits >= 4)) || fail "only $waits of 8 outcome waits were caught by the screen dumps"
+((repaints == waits)) || fail "the window stood still in $((waits - repaints)) of $waits outcome waits"
+
+press q
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit"
+
+echo "== Q on the trail with a request in flight"
+start_game
+wait_count "[Prefetch] Generating event..." 1 10 || fail "no prefetch"
+# Let the first frames (fonts, the travel video) settle; the request takes 3 s.
+sleep 1
+press q
+t0="$(now)"
+for _ in $(seq 100); do has "exit=" && break; sleep 0.01; done
+elapsed="$(since_ms "$t0")"
+has "exit=0" || fail "the game did not exit with 0"
+has "[Prefetch] Complete:" && fail "the request was not in flight"
+((elapsed < 1000)) || fail "quitting took ${elapsed} ms"
+[ "$(tail -n 2 "$work/out" | head -n 1)" = "Thanks for playing Wayfarrow!" ] || fail "a line came after the farewell"
+
+echo "1 passed, 0 failed: end-to-end at a reading pace"

@@ -1,0 +1,45 @@
+#include "game/ui/screens/outcome_wait_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen_checks.hpp"
+
+namespace wayfarrow::ui {
+namespace {
+
+using screen_checks::all_colour;
+using screen_checks::count_colour;
+
+class OutcomeWaitScreenTest : public screen_checks::ScreenTest {};
+
+TEST_F(OutcomeWaitScreenTest, LoadingStyleWithTitleTimerWheelAndHintButNoWagons) {
+  render_outcome_wait_screen(ui(), 0.0);
+  const FrameImage f = frame();
+  EXPECT_EQ(f.at(5, 5), DARK_BLUE);
+  EXPECT_EQ(f.at(1595, 995), ORANGE);
+  EXPECT_TRUE(all_colour(f, Rect{450, 150, 700, 6}, BRIGHT_YELLOW)) << "title panel border";
+  EXPECT_GT(count_colour(f, Rect{460, 160, 680, 40}, BRIGHT_YELLOW), 200) << "title";
+  EXPECT_EQ(count_colour(f, Rect{600, 222, 400, 28}, OFF_WHITE), 0) << "no working line";
+  EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LIGHT_GRAY), 30) << "seconds";
+  EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LIGHT_GRAY), 100) << "escape hint";
+  EXPECT_EQ(f.at(800, 550), GOLD) << "wheel hub";
+  EXPECT_EQ(f.at(850, 550), TAN) << "spoke at 0 degrees";
+
+  // The title is the outcome's, not the loading screen's, and at four seconds, when
+  // the loading screen's convoy would stand at 0, 150 and 300, no wagon shows.
+  render_outcome_wait_screen(ui(), 4.0);
+  const FrameImage later = frame();
+  EXPECT_EQ(count_colour(later, Rect{0, 374, 1600, 20}, DARK_BROWN), 0);
+  EXPECT_EQ(later.at(800, 600), TAN) << "spoke at 90 degrees after 4 s (two whole turns)";
+  const int title_width = ui().text_width(FontRole::TITLE, "Writing the Outcome...");
+  int ink = 0;
+  for (int x = 800 - title_width / 2 - 4; x <= 800 + title_width / 2 + 4; ++x) {
+    ink += count_colour(later, Rect{x, 160, 1, 40}, BRIGHT_YELLOW) > 0;
+  }
+  EXPECT_LE(count_colour(later, Rect{460, 160, 800 - title_width / 2 - 10 - 460, 40}, BRIGHT_YELLOW), 0)
+      << "nothing left of the centred title";
+  EXPECT_GT(ink, title_width / 2);
+}
+
+}  // namespace
+}  // namespace wayfarrow::ui
