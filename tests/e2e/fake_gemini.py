@@ -3,13 +3,16 @@
 
 Modes: "online" answers event prompts with an event and resolution prompts with an
 outcome; "stall" accepts requests and never answers. Prints the port it listens on.
+With FAKE_GEMINI_LOG set, the path of every request is appended to that file.
 """
 import json
+import os
 import sys
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MODE = sys.argv[1] if len(sys.argv) > 1 else "online"
+LOG = os.environ.get("FAKE_GEMINI_LOG")
 
 EVENT = {
     "event_id": "evt_e2e_creek",
@@ -28,6 +31,9 @@ RESOLUTION = {
 
 class Handler(BaseHTTPRequestHandler):
     def do_POST(self):
+        if LOG:
+            with open(LOG, "a") as log:
+                log.write(self.path + "\n")
         length = int(self.headers.get("Content-Length", "0"))
         body = json.loads(self.rfile.read(length) or b"{}")
         if MODE == "stall":
