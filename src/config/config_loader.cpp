@@ -8,15 +8,15 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <optional>
-#include <utility>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace wayfarrow::config {
@@ -48,9 +48,11 @@ void apply_env_file(const fs::path& dir, FileTrust trust, std::vector<std::strin
   try {
     const auto text = read_regular_file(dir / ".env");
     if (!text) return;
+    // A planted file may hold millions of names; each is looked up once.
+    std::unordered_set<std::string> already_refused(refused.begin(), refused.end());
     for (const auto& entry : parse_env_text(*text)) {
       if (trust == FileTrust::GAME_SETTINGS_ONLY && !allowed_in_local_file(entry.name)) {
-        if (std::find(refused.begin(), refused.end(), entry.name) == refused.end()) refused.push_back(entry.name);
+        if (already_refused.insert(entry.name).second) refused.push_back(entry.name);
         continue;
       }
       // 0: a variable already set keeps its value.

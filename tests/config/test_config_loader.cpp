@@ -327,6 +327,22 @@ TEST(ConfigLoader, NothingToWarnAboutPrintsNothing) {
   EXPECT_FALSE(printed.load());
 }
 
+TEST(ConfigLoader, APlantedFileWithAMillionNamesIsReadInOnePass) {
+  // Refused names are kept once each without a search through the list so far, which
+  // would hold the start of the game for minutes.
+  TempDir local;
+  std::string text;
+  constexpr int NAMES = 1'000'000;
+  text.reserve(NAMES * 16U);
+  for (int i = 0; i < NAMES; ++i) text += "PLANTED_" + std::to_string(i) + "=x\n";
+  text += "PLANTED_0=again\n";
+  local.write_env(text);
+  const auto report = load_configuration(local.path(), {});
+  ASSERT_EQ(report.refused_names.size(), static_cast<std::size_t>(NAMES));
+  EXPECT_EQ(report.refused_names.back(), "PLANTED_999999");
+  EXPECT_TRUE(refused_names_line(report.refused_names).ends_with("'PLANTED_9'] and 999990 more"));
+}
+
 TEST(RefusedNamesLine, ListsAtMostTenNamesAndCutsLongOnes) {
   const std::string prefix = "Warning: The working directory's .env may set only the game's own settings; ignored: ";
   std::vector<std::string> twelve;
