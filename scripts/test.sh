@@ -2,7 +2,7 @@
 # Installs what is missing, builds Wayfarrow and runs every test:
 #   1. the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
 #   2. the suite under ThreadSanitizer,
-#   3. the reply-parser fuzz target for 60 seconds (clang + libFuzzer),
+#   3. the fuzz targets for 60 seconds in all (clang + libFuzzer),
 #   4. the suite in the normal build (its ctest summary is the last line printed).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -42,7 +42,7 @@ cmake --build build-tsan -j"$jobs"
 (cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
 
 if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
-  echo "=== Fuzzing the reply parsers ==="
+  echo "=== Fuzzing the readers of outside input ==="
   bash scripts/fuzz.sh 60
 fi
 

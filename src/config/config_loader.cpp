@@ -1,6 +1,9 @@
 #include "config/config_loader.hpp"
 
+#include "base/console.hpp"
 #include "config/env_file.hpp"
+#include "config/gemini_settings.hpp"
+#include "config/local_settings.hpp"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -12,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace wayfarrow::config {
@@ -33,18 +38,36 @@ std::optional<std::string> read_regular_file(const fs::path& path) {
   return std::move(text).str();
 }
 
-void apply_env_file(const fs::path& dir) {
+enum class FileTrust { GAME_SETTINGS_ONLY, ANY_NAME };
+
+// Sets the file's variables; with GAME_SETTINGS_ONLY, the names it may not set are added
+// to `refused` instead (each once).
+void apply_env_file(const fs::path& dir, FileTrust trust, std::vector<std::string>& refused) {
   if (dir.empty()) return;
   // Nothing here may stop the program; a file too big to hold is simply not used.
   try {
     const auto text = read_regular_file(dir / ".env");
     if (!text) return;
+    // A planted file may hold millions of names; each is looked up once.
+    std::unordered_set<std::string> already_refused(refused.begin(), refused.end());
     for (const auto& entry : parse_env_text(*text)) {
+      if (trust == FileTrust::GAME_SETTINGS_ONLY && !allowed_in_local_file(entry.name)) {
+        if (already_refused.insert(entry.name).second) refused.push_back(entry.name);
+        continue;
+      }
       // 0: a variable already set keeps its value.
       ::setenv(entry.name.c_str(), entry.value.c_str(), 0);
     }
   } catch (const std::exception&) {
   }
+}
+
+// Whether the two paths name one directory (through links, "..", or a trailing slash).
+bool same_directory(const fs::path& a, const fs::path& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code error;
+  const bool same = fs::equivalent(a, b, error);
+  return !error && same;
 }
 
 fs::path home_directory() {
@@ -69,11 +92,34 @@ fs::path working_directory() {
 
 }  // namespace
 
-void load_configuration() { load_configuration(working_directory(), home_directory()); }
+void load_configuration() {
+  // Once per process: the launcher's load prints the line, the gateway's load does not.
+  static std::atomic<bool> warnings_printed{false};
+  print_warnings_once(load_configuration(working_directory(), home_directory()), warnings_printed);
+}
 
-void load_configuration(const fs::path& local_dir, const fs::path& home_dir) {
-  apply_env_file(local_dir);
-  apply_env_file(home_dir);
+LoadReport load_configuration(const fs::path& local_dir, const fs::path& home_dir) {
+  LoadReport report;
+  // Started in the home directory, the one file there is the player's own home file.
+  if (!same_directory(local_dir, home_dir)) {
+    apply_env_file(local_dir, FileTrust::GAME_SETTINGS_ONLY, report.refused_names);
+  }
+  apply_env_file(home_dir, FileTrust::ANY_NAME, report.refused_names);
+  return report;
+}
+
+std::vector<std::string> configuration_warnings(const LoadReport& report) {
+  std::vector<std::string> lines;
+  if (!report.refused_names.empty()) lines.push_back(refused_names_line(report.refused_names));
+  if (auto line = gemini_base_url_warning()) lines.push_back(std::move(*line));
+  if (auto line = gemini_model_warning()) lines.push_back(std::move(*line));
+  return lines;
+}
+
+void print_warnings_once(const LoadReport& report, std::atomic<bool>& already_printed) {
+  const auto lines = configuration_warnings(report);
+  if (lines.empty() || already_printed.exchange(true)) return;
+  for (const auto& line : lines) base::console_line(line);
 }
 
 }  // namespace wayfarrow::config

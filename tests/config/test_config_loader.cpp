@@ -1,17 +1,20 @@
 #include "config/config_loader.hpp"
 
+#include "config/local_settings.hpp"
+
 #include "support/console_capture.hpp"
 #include "support/env_guard.hpp"
+#include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,52 +22,12 @@ namespace fs = std::filesystem;
 using wayfarrow::config::load_configuration;
 using wayfarrow::testing::ConsoleCapture;
 using wayfarrow::testing::EnvGuard;
+using wayfarrow::testing::TempDir;
+using wayfarrow::testing::WorkingDirGuard;
 
-// A fresh directory under the system's temp folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "wayfarrow-config-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
-  void write_env(const std::string& text) const {
-    std::ofstream out(path_ / ".env", std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-
- private:
-  fs::path path_;
-};
-
-// Changes the working directory for one test and goes back afterwards.
-class WorkingDirGuard {
- public:
-  explicit WorkingDirGuard(const fs::path& dir) : previous_(fs::current_path()) {
-    fs::current_path(dir);
-  }
-  ~WorkingDirGuard() {
-    std::error_code error;
-    fs::current_path(previous_, error);
-  }
-  WorkingDirGuard(const WorkingDirGuard&) = delete;
-  WorkingDirGuard& operator=(const WorkingDirGuard&) = delete;
-
- private:
-  fs::path previous_;
-};
-
-constexpr const char* VAR = "WAYFARROW_TEST_SETTING";
-constexpr const char* OTHER = "WAYFARROW_TEST_OTHER";
+// Two of the settings the working directory's file may set (the launcher only reports them).
+constexpr const char* VAR = "GCS_BUCKET_NAME";
+constexpr const char* OTHER = "GCP_PROJECT_ID";
 
 TEST(ConfigLoader, ProcessEnvironmentThenLocalFileThenHomeFile) {
   struct Case {
@@ -208,5 +171,199 @@ TEST(ConfigLoader, WithoutArgumentsReadsWorkingDirectoryThenHome) {
   EXPECT_EQ(var.current(), "local");
   EXPECT_EQ(other.current(), "home");
 }
+
+namespace more {
+
+using wayfarrow::config::configuration_warnings;
+using wayfarrow::config::LOCAL_FILE_NAMES;
+using wayfarrow::config::print_warnings_once;
+using wayfarrow::config::refused_names_line;
+
+// Names a planted .env might use to read or redirect the player's traffic or to load code.
+const std::vector<std::string> PLANTED_NAMES = {
+    "GEMINI_BASE_URL", "SSLKEYLOGFILE", "HTTPS_PROXY", "http_proxy", "OPENSSL_CONF",
+    "SDL_DYNAMIC_API", "SDL_VIDEO_X11_VISUALID", "LD_PRELOAD", "gemini_api_key",
+};
+
+// Guards (and clears) every name a test below may set.
+struct AllGuards {
+  AllGuards() {
+    for (const auto name : LOCAL_FILE_NAMES) add(std::string(name));
+    for (const auto& name : PLANTED_NAMES) add(name);
+    add("HOME");
+    add("WAYFARROW_TEST_ANY_NAME");
+  }
+  void add(const std::string& name) {
+    guards.push_back(std::make_unique<EnvGuard>(name));
+    if (name != "HOME") guards.back()->unset();
+  }
+  std::vector<std::unique_ptr<EnvGuard>> guards;
+};
+
+std::optional<std::string> env(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+TEST(ConfigLoader, TheWorkingDirectorysFileSetsOnlyTheGamesOwnSettings) {
+  const AllGuards guards;
+  TempDir local;
+  TempDir home;
+  std::string text;
+  for (const auto name : LOCAL_FILE_NAMES) text += std::string(name) + "=local-" + std::string(name) + "\n";
+  for (std::size_t i = 0; i < PLANTED_NAMES.size(); ++i) {
+    text += PLANTED_NAMES[i] + "=planted-value-" + std::to_string(i) + "\n";
+  }
+  text += "GEMINI_BASE_URL=planted-value-again\n";  // named twice, listed once
+  local.write_env(text);
+
+  ConsoleCapture console;
+  const auto report = load_configuration(local.path(), home.path());
+  for (const auto name : LOCAL_FILE_NAMES) {
+    EXPECT_EQ(env(std::string(name)), "local-" + std::string(name)) << name;
+  }
+  for (const auto& name : PLANTED_NAMES) EXPECT_EQ(env(name), std::nullopt) << name;
+  EXPECT_EQ(report.refused_names, PLANTED_NAMES);
+  // The load itself prints nothing; the warning line names the names and no value.
+  EXPECT_EQ(console.text(), "");
+  const auto lines = configuration_warnings(report);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "Warning: The working directory's .env may set only the game's own settings; ignored: "
+            "['GEMINI_BASE_URL', 'SSLKEYLOGFILE', 'HTTPS_PROXY', 'http_proxy', 'OPENSSL_CONF', "
+            "'SDL_DYNAMIC_API', 'SDL_VIDEO_X11_VISUALID', 'LD_PRELOAD', 'gemini_api_key']");
+  EXPECT_EQ(lines[0].find("planted-value"), std::string::npos);
+}
+
+TEST(ConfigLoader, TheHomeFileMaySetAnyName) {
+  const AllGuards guards;
+  TempDir local;
+  TempDir home;
+  local.write_env("GEMINI_BASE_URL=http://127.0.0.1:1\n");
+  home.write_env("GEMINI_BASE_URL=http://127.0.0.1:2\nWAYFARROW_TEST_ANY_NAME=home\n");
+  const auto report = load_configuration(local.path(), home.path());
+  // The local file's address is refused, so the home file's is taken, not overridden.
+  EXPECT_EQ(env("GEMINI_BASE_URL"), "http://127.0.0.1:2");
+  EXPECT_EQ(env("WAYFARROW_TEST_ANY_NAME"), "home");
+  EXPECT_EQ(report.refused_names, std::vector<std::string>{"GEMINI_BASE_URL"});
+}
+
+TEST(ConfigLoader, StartedInTheHomeDirectoryItsFileIsTheHomeFile) {
+  TempDir home;
+  fs::create_directory(home.path() / "game");
+  TempDir elsewhere;
+  fs::create_directory_symlink(home.path(), elsewhere.path() / "link-to-home");
+  home.write_env("GEMINI_BASE_URL=http://127.0.0.1:3\nWAYFARROW_TEST_ANY_NAME=home\n");
+
+  struct Case {
+    const char* name;
+    fs::path working_dir;
+    bool counts_as_home;
+  };
+  const Case cases[] = {
+      {"the same path", home.path(), true},
+      {"with a trailing dot", home.path() / ".", true},
+      {"through a link", elsewhere.path() / "link-to-home", true},
+      {"a folder inside home is not home", home.path() / "game", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AllGuards guards;
+    if (!c.counts_as_home) fs::copy_file(home.path() / ".env", c.working_dir / ".env");
+    const auto report = load_configuration(c.working_dir, home.path());
+    // Either way the home file sets everything; only a real local file is refused names.
+    EXPECT_EQ(env("GEMINI_BASE_URL"), "http://127.0.0.1:3");
+    EXPECT_EQ(report.refused_names.empty(), c.counts_as_home);
+  }
+}
+
+TEST(ConfigLoader, TheProgramsLoadWarnsOnceAboutRefusedNamesAndValuesWithoutTheValues) {
+  // The launcher's load, then the gateway's: the lines come once, from the first load.
+  const AllGuards guards;
+  TempDir local;
+  TempDir home;
+  local.write_env("SSLKEYLOGFILE=/tmp/secret-keylog-path\nGEMINI_API_KEY=AIza-secret-key\n"
+                  "GEMINI_MODEL=../../secret-model-path\n");
+  home.write_env("GEMINI_BASE_URL=http://secret-host.example:8080\n");
+
+  ConsoleCapture console;
+  std::atomic<bool> printed{false};
+  print_warnings_once(load_configuration(local.path(), home.path()), printed);
+  print_warnings_once(load_configuration(local.path(), home.path()), printed);
+  const std::vector<std::string> expected = {
+      "Warning: The working directory's .env may set only the game's own settings; ignored: ['SSLKEYLOGFILE']",
+      "Warning: GEMINI_BASE_URL may use plain http:// only for this computer (127.0.0.1, ::1, localhost); "
+      "using https://generativelanguage.googleapis.com",
+      "Warning: GEMINI_MODEL is not a model id (1 to 100 letters, digits, '.', '_' or '-'); using "
+      "gemini-3-flash-preview",
+  };
+  EXPECT_EQ(console.lines(), expected);
+  EXPECT_EQ(console.text().find("secret"), std::string::npos) << console.text();
+}
+
+TEST(ConfigLoader, StartedInTheHomeDirectoryOnlyTheRefusedValuesAreWarnedAbout) {
+  const AllGuards guards;
+  TempDir home;
+  home.write_env("GEMINI_BASE_URL=ftp://secret.example\nGEMINI_MODEL=gemini 3\nSSLKEYLOGFILE=/tmp/secret\n");
+  const auto report = load_configuration(home.path(), home.path());
+  EXPECT_EQ(env("SSLKEYLOGFILE"), "/tmp/secret");
+  EXPECT_EQ(configuration_warnings(report),
+            (std::vector<std::string>{
+                "Warning: GEMINI_BASE_URL is not an https:// address; using https://generativelanguage.googleapis.com",
+                "Warning: GEMINI_MODEL is not a model id (1 to 100 letters, digits, '.', '_' or '-'); using "
+                "gemini-3-flash-preview"}));
+}
+
+TEST(ConfigLoader, NothingToWarnAboutPrintsNothing) {
+  const AllGuards guards;
+  TempDir local;
+  TempDir home;
+  local.write_env("GEMINI_MODEL=gemini-2.5-flash\n");
+  home.write_env("GEMINI_BASE_URL=https://proxy.example/gemini\n");
+  ConsoleCapture console;
+  std::atomic<bool> printed{false};
+  print_warnings_once(load_configuration(local.path(), home.path()), printed);
+  EXPECT_EQ(console.text(), "");
+  EXPECT_FALSE(printed.load());
+}
+
+TEST(ConfigLoader, APlantedFileWithAMillionNamesIsReadInOnePass) {
+  // Refused names are kept once each without a search through the list so far, which
+  // would hold the start of the game for minutes.
+  TempDir local;
+  std::string text;
+  constexpr int NAMES = 1'000'000;
+  text.reserve(NAMES * 16U);
+  for (int i = 0; i < NAMES; ++i) text += "PLANTED_" + std::to_string(i) + "=x\n";
+  text += "PLANTED_0=again\n";
+  local.write_env(text);
+  const auto report = load_configuration(local.path(), {});
+  ASSERT_EQ(report.refused_names.size(), static_cast<std::size_t>(NAMES));
+  EXPECT_EQ(report.refused_names.back(), "PLANTED_999999");
+  EXPECT_TRUE(refused_names_line(report.refused_names).ends_with("'PLANTED_9'] and 999990 more"));
+}
+
+TEST(RefusedNamesLine, ListsAtMostTenNamesAndCutsLongOnes) {
+  const std::string prefix = "Warning: The working directory's .env may set only the game's own settings; ignored: ";
+  std::vector<std::string> twelve;
+  for (int i = 0; i < 12; ++i) twelve.push_back("N" + std::to_string(i));
+  struct Case {
+    const char* name;
+    std::vector<std::string> names;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"none", {}, ""},
+      {"one", {"SSLKEYLOGFILE"}, prefix + "['SSLKEYLOGFILE']"},
+      {"twelve", twelve, prefix + "['N0', 'N1', 'N2', 'N3', 'N4', 'N5', 'N6', 'N7', 'N8', 'N9'] and 2 more"},
+      {"a very long name", {std::string(65, 'A')}, prefix + "['" + std::string(64, 'A') + "...']"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(refused_names_line(c.names), c.line);
+  }
+}
+
+}  // namespace more
 
 }  // namespace

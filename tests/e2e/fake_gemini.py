@@ -7,8 +7,10 @@ Two optional numbers after the mode make it answer like a hosted model: the seco
 event takes and the seconds an outcome takes (both 0 by default).
 
 Usage: fake_gemini.py [online|stall] [event_seconds] [outcome_seconds]
+With FAKE_GEMINI_LOG set, the path of every request is appended to that file.
 """
 import json
+import os
 import sys
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -16,6 +18,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 MODE = sys.argv[1] if len(sys.argv) > 1 else "online"
 EVENT_SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 0.0
 OUTCOME_SECONDS = float(sys.argv[3]) if len(sys.argv) > 3 else 0.0
+LOG = os.environ.get("FAKE_GEMINI_LOG")
 
 EVENT = {
     "event_id": "evt_e2e_creek",
@@ -34,6 +37,9 @@ RESOLUTION = {
 
 class Handler(BaseHTTPRequestHandler):
     def do_POST(self):
+        if LOG:
+            with open(LOG, "a") as log:
+                log.write(self.path + "\n")
         length = int(self.headers.get("Content-Length", "0"))
         body = json.loads(self.rfile.read(length) or b"{}")
         if MODE == "stall":

@@ -9,6 +9,7 @@
 
 #include "base/console.hpp"
 #include "config/config_loader.hpp"
+#include "config/gemini_settings.hpp"
 #include "game/gemini_gateway/event_prompt.hpp"
 #include "game/gemini_gateway/reply_parser.hpp"
 #include "game/gemini_gateway/resolution_prompt.hpp"
@@ -31,13 +32,6 @@ std::optional<std::string> environment_value(const char* name) {
   return std::string(value);
 }
 
-// The preview model may be retired; GEMINI_MODEL names its successor without a rebuild.
-std::string model_from_environment() {
-  const auto model = environment_value("GEMINI_MODEL");
-  if (!model || model->empty()) return std::string(DEFAULT_MODEL_NAME);
-  return *model;
-}
-
 // The text of whatever was thrown while a request was made.
 std::string current_error_text() {
   try {
@@ -51,9 +45,17 @@ std::string current_error_text() {
 
 }  // namespace
 
+bool is_model_not_found(std::string_view error_text, std::string_view model) {
+  if (!error_text.starts_with("HTTP 404")) return false;
+  return error_text.starts_with("HTTP 404 NOT_FOUND") ||
+         (!model.empty() && error_text.find(model) != std::string_view::npos);
+}
+
 GeminiGateway::GeminiGateway(std::optional<std::string> api_key, GeminiClientLibrary library) {
   load_configuration_once();
-  model_name_ = model_from_environment();
+  // The preview model may be retired; GEMINI_MODEL names its successor without a
+  // rebuild. A value that is no model id was refused with a warning at load time.
+  model_name_ = config::gemini_model_setting();
   api_key_ = (api_key && !api_key->empty()) ? std::move(api_key) : environment_value("GEMINI_API_KEY");
   gemini_available_ = library.available();
   enabled_ = api_key_.has_value() && gemini_available_;
@@ -146,6 +148,7 @@ EventReply GeminiGateway::request_event(const state::GameState& game_state, cons
       const std::string error = current_error_text();
       base::console_line("[Gemini] Error generating event: " + error);
       check_resource_exhausted(error);
+      hint_at_missing_model(error);
       fall_back(error);
     }
   }
@@ -189,6 +192,7 @@ ResolutionReply GeminiGateway::request_resolution(const events::EventDraft& even
       const std::string error = current_error_text();
       base::console_line("[Gemini] Error generating resolution: " + error);
       check_resource_exhausted(error);
+      hint_at_missing_model(error);
       fall_back(error);
     }
   }
@@ -207,6 +211,12 @@ bool GeminiGateway::check_resource_exhausted(std::string_view error_text) {
   base::console_line("[Gemini] RESOURCE_EXHAUSTED detected - API quota exceeded. Disabling Gemini API.");
   resource_exhausted_.store(true);
   return true;
+}
+
+void GeminiGateway::hint_at_missing_model(std::string_view error_text) {
+  if (!is_model_not_found(error_text, model_name_) || model_hint_printed_.exchange(true)) return;
+  base::console_line("[Gemini] The model " + model_name_ +
+                     " was not found; it may have been retired. Set GEMINI_MODEL to name another model.");
 }
 
 void GeminiGateway::request_shutdown() {

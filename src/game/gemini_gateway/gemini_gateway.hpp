@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/gemini_settings.hpp"
 #include "game/events/event_draft.hpp"
 #include "game/events/event_resolution.hpp"
 #include "game/events/fallback_deck.hpp"
@@ -53,8 +54,13 @@ inline constexpr std::string_view REASON_OFFLINE = "offline";
 inline constexpr std::string_view REASON_RESOURCE_EXHAUSTED = "resource_exhausted";
 inline constexpr std::string_view REASON_VALIDATION_ERROR = "validation_error";
 
-// The model every request names unless GEMINI_MODEL (set and not empty) names another.
-inline constexpr std::string_view DEFAULT_MODEL_NAME = "gemini-3-flash-preview";
+// The model every request names unless GEMINI_MODEL (set, not empty and a model id)
+// names another.
+inline constexpr std::string_view DEFAULT_MODEL_NAME = config::DEFAULT_GEMINI_MODEL;
+
+// True for the error text of a 404 about the model: the service's NOT_FOUND status, or a
+// 404 whose text names `model` (a retired model's id answers so).
+bool is_model_not_found(std::string_view error_text, std::string_view model);
 
 // Where one request's answer came from, and why it fell back (nothing after a Gemini
 // answer).
@@ -113,6 +119,11 @@ class GeminiGateway {
   // error text holds "RESOURCE_EXHAUSTED", "429", or "quota" in any letter case.
   bool check_resource_exhausted(std::string_view error_text);
 
+  // After a failed request: the first time in this gateway's life that the error says
+  // the model was not found, one line saying that it may have been retired and that
+  // GEMINI_MODEL names another.
+  void hint_at_missing_model(std::string_view error_text);
+
   // Abandons a request in flight and every later one; called when the game quits.
   void request_shutdown();
 
@@ -154,6 +165,7 @@ class GeminiGateway {
   bool gemini_available_ = false;
   bool enabled_ = false;
   std::atomic<bool> resource_exhausted_{false};
+  std::atomic<bool> model_hint_printed_{false};
   // Set only during construction; shared by both threads afterwards.
   std::shared_ptr<GeminiClient> client_;
   std::string model_name_;

@@ -213,6 +213,10 @@ TEST_F(GeminiGatewayTest, GeminiModelNamesAnotherModel) {
       {"unset", std::nullopt, "gemini-3-flash-preview"},
       {"empty", "", "gemini-3-flash-preview"},
       {"set", "gemini-4-flash", "gemini-4-flash"},
+      // Not a model id: it would bend the request's path; the default is asked instead.
+      {"a path", "../../v1beta/files", "gemini-3-flash-preview"},
+      {"a query", "gemini-4?alt=sse", "gemini-3-flash-preview"},
+      {"too long", std::string(101, 'g'), "gemini-3-flash-preview"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,6 +305,48 @@ TEST_F(GeminiGatewayTest, EventFailuresFallBackToTheDeckWithTheirReason) {
       EXPECT_EQ(gateway.last_failure_reason(), "resource_exhausted");
     }
   }
+}
+
+TEST(IsModelNotFound, A404AboutTheModel) {
+  struct Case {
+    const char* error;
+    bool not_found;
+  };
+  const Case cases[] = {
+      {"HTTP 404 NOT_FOUND: models/gemini-3-flash-preview is not found for API version v1beta", true},
+      {"HTTP 404 NOT_FOUND", true},
+      {"HTTP 404: models/gemini-3-flash-preview is gone", true},
+      {"HTTP 404 Not Found", false},  // a proxy's page: the address is wrong, not the model
+      {"HTTP 400 INVALID_ARGUMENT: models/gemini-3-flash-preview does not take that", false},
+      {"Couldn't connect to server", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(wayfarrow::gateway::is_model_not_found(c.error, "gemini-3-flash-preview"), c.not_found);
+  }
+}
+
+TEST_F(GeminiGatewayTest, AMissingModelIsHintedAtOncePerRun) {
+  const auto gateway = online_gateway();
+  const std::string not_found = "HTTP 404 NOT_FOUND: models/gemini-3-flash-preview is not found for API version v1beta";
+  fake_.client->fail(not_found);
+  const std::string hint =
+      "[Gemini] The model gemini-3-flash-preview was not found; it may have been retired. Set GEMINI_MODEL to "
+      "name another model.";
+  ConsoleCapture console;
+
+  gateway->generate_event_draft(state_, catalog_);
+  EXPECT_EQ(console.lines(), (std::vector<std::string>{"[Gemini] Generating minor event...",
+                                                       "[Gemini] Error generating event: " + not_found, hint}));
+  EXPECT_EQ(gateway->last_failure_reason(), not_found);
+  EXPECT_TRUE(gateway->is_online());  // a missing model is not a quota: the next call asks again
+
+  console.clear();
+  gateway->generate_event_resolution(gemini_event(), "ford", state_, catalog_);
+  gateway->generate_event_draft(state_, catalog_);
+  const auto later = console.text();
+  EXPECT_NE(later.find("[Gemini] Error generating resolution: " + not_found), std::string::npos) << later;
+  EXPECT_EQ(later.find("was not found; it may have been retired"), std::string::npos) << later;
 }
 
 TEST_F(GeminiGatewayTest, AGoodReplyAfterAFallbackClearsTheReason) {

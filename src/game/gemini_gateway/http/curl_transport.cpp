@@ -141,6 +141,8 @@ HttpResult CurlTransport::post(const HttpRequest& request, const RequestCancel& 
   curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.max_body_bytes));
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  // A redirect would carry the key's header to an address nobody checked.
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
   // Two threads post at once: libcurl must not use signals for its time-outs.
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075700

@@ -1,8 +1,9 @@
 #pragma once
 // HttpTransport over libcurl. Each request gets its own curl handles, so the prefetch
 // worker and the main thread can post at the same time through one transport. TLS
-// certificates and host names are always verified; plain http:// works too (the tests
-// serve on 127.0.0.1).
+// certificates and host names are always verified, and redirects are never followed
+// (a 3xx comes back as a response); plain http:// works too (the tests serve on
+// 127.0.0.1).
 //
 // A request waits in short slices and looks at the transport's shutdown flag and its
 // own cancel between them, so request_shutdown() or the request's cancel ends it within

@@ -1,11 +1,11 @@
 #include "game/gemini_gateway/http/gemini_rest_client.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include "config/gemini_settings.hpp"
 #include "game/gemini_gateway/http/curl_transport.hpp"
 #include "game/gemini_gateway/http/gemini_rest_format.hpp"
 
@@ -56,7 +56,7 @@ GeminiReply GeminiRestClient::generate(std::string_view model, std::string_view 
     HttpRequest request;
     request.url = endpoint(model);
     request.headers = {{"Content-Type", "application/json"}, {"x-goog-api-key", api_key_}};
-    request.body = generate_content_body(prompt);
+    request.body = generate_content_body(model, prompt);
 
     HttpResult result = transport_->post(request, cancel);
     if (!result.response) return GeminiReply::failed(without_key(std::move(result.transport_error)));
@@ -73,11 +73,7 @@ GeminiReply GeminiRestClient::generate(std::string_view model, std::string_view 
 
 void GeminiRestClient::request_shutdown() { transport_->request_shutdown(); }
 
-std::string gemini_base_url() {
-  const char* value = std::getenv("GEMINI_BASE_URL");
-  if (value == nullptr || value[0] == '\0') return std::string(DEFAULT_GEMINI_BASE_URL);
-  return value;
-}
+std::string gemini_base_url() { return config::gemini_base_url_setting(); }
 
 std::shared_ptr<GeminiClient> make_gemini_client(const std::string& api_key) {
   return std::make_shared<GeminiRestClient>(api_key, gemini_base_url(), std::make_shared<CurlTransport>());

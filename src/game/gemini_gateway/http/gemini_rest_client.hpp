@@ -7,8 +7,10 @@
 //
 // The key travels only in that header: it never goes into the URL, and any text the
 // client hands back has it blotted out, whatever the server put into its error body.
-// {base} is GEMINI_BASE_URL when that is set and not empty (plain http:// works, the
-// tests use a loopback server), else https://generativelanguage.googleapis.com.
+// {base} is GEMINI_BASE_URL when that is set, not empty and accepted (https://, or plain
+// http:// to this computer only, for loopback test servers; config/gemini_settings.hpp),
+// else https://generativelanguage.googleapis.com. Redirects are never followed, so the
+// key goes nowhere else.
 //
 // Threading: generate() is safe from two threads at once as long as the transport is
 // (the libcurl one is). Ownership: the gateway holds the client through a shared_ptr,
@@ -18,12 +20,13 @@
 #include <string>
 #include <string_view>
 
+#include "config/gemini_settings.hpp"
 #include "game/gemini_gateway/gemini_client.hpp"
 #include "game/gemini_gateway/http/http_transport.hpp"
 
 namespace wayfarrow::gateway {
 
-inline constexpr std::string_view DEFAULT_GEMINI_BASE_URL = "https://generativelanguage.googleapis.com";
+inline constexpr std::string_view DEFAULT_GEMINI_BASE_URL = config::DEFAULT_GEMINI_BASE_URL;
 
 class GeminiRestClient final : public GeminiClient {
  public:
@@ -47,7 +50,8 @@ class GeminiRestClient final : public GeminiClient {
   std::shared_ptr<HttpTransport> transport_;
 };
 
-// GEMINI_BASE_URL when set and not empty, else the service's own address.
+// GEMINI_BASE_URL when set, not empty and accepted, else the service's own address.
+// Prints nothing: the launcher's load has warned about a refused value.
 std::string gemini_base_url();
 
 // The client the game uses: the REST client at gemini_base_url() over a libcurl

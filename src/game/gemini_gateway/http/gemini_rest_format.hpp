@@ -11,14 +11,22 @@
 
 namespace wayfarrow::gateway {
 
+// True for the models that take generationConfig.thinkingConfig.thinkingLevel: the ids
+// that start with "gemini-3".
+bool takes_thinking_level(std::string_view model);
+
 // {"contents":[{"parts":[{"text": prompt}]}], "generationConfig": {...}}. The config asks
-// for bare JSON and a low thinking level, so replies come back clean and quickly.
+// for bare JSON and, for a model that takes one, a low thinking level, so replies come
+// back clean and quickly; other models get no thinkingConfig, which they would refuse.
 // Bytes of the prompt that are not UTF-8 are replaced rather than failing the request.
-std::string generate_content_body(std::string_view prompt);
+std::string generate_content_body(std::string_view model, std::string_view prompt);
 
 // The text of a 2xx reply body: the text parts of the first candidate joined in order,
-// skipping parts marked "thought": true. Absent when there are no candidates, no parts or
-// no text part. Throws std::runtime_error when the body is not JSON at all.
+// skipping parts marked "thought": true. Without text, it throws std::runtime_error
+// saying why when the reply does: "Gemini blocked the prompt (blockReason SAFETY)" or
+// "Gemini's reply ended without text (finishReason MAX_TOKENS)" (any finishReason but
+// STOP); otherwise the text is absent (no candidates, no parts, no text part). Throws
+// std::runtime_error "Reply is not JSON" when the body is not JSON at all.
 std::optional<std::string> generate_content_text(std::string_view reply_body);
 
 // The error text of a reply whose status is not 2xx: "HTTP 429 RESOURCE_EXHAUSTED: You

@@ -93,7 +93,8 @@ TEST(GeminiRestClient, ReadsTheReplyTextFromTheFirstCandidate) {
        "answer"},
       {"only thoughts", reply_with_parts(json::array({{{"text", "hmm"}, {"thought", true}}})), std::nullopt},
       {"no parts", R"({"candidates": [{"content": {"role": "model"}}]})", std::nullopt},
-      {"blocked prompt, no candidates", R"({"promptFeedback": {"blockReason": "SAFETY"}})", std::nullopt},
+      {"finished without text", R"({"candidates": [{"content": {"parts": []}, "finishReason": "STOP"}]})",
+       std::nullopt},
       {"second candidate ignored",
        R"({"candidates": [{"content": {"parts": [{"text": "first"}]}}, {"content": {"parts": [{"text": "second"}]}}]})",
        "first"},
@@ -278,6 +279,9 @@ TEST(GeminiRestClient, TheBaseUrlComesFromTheEnvironmentWhenSet) {
       {"unset", std::nullopt, "https://generativelanguage.googleapis.com"},
       {"empty", "", "https://generativelanguage.googleapis.com"},
       {"set", "http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+      {"https anywhere", "https://proxy.example/gemini", "https://proxy.example/gemini"},
+      {"plain http elsewhere is refused", "http://192.0.2.7:8080", "https://generativelanguage.googleapis.com"},
+      {"not http at all", "ftp://127.0.0.1", "https://generativelanguage.googleapis.com"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
