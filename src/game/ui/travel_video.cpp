@@ -72,7 +72,10 @@ void TravelVideo::load_video(std::string_view segment_key) {
   const std::filesystem::path path(relative_path);
   std::error_code error;
   if (relative_path.empty() || !std::filesystem::exists(path, error)) {
-    base::console_line("[UI] Video not found: " + std::string(relative_path));
+    // Once per file: while no video is open this is asked at every travel frame.
+    if (reported_missing_.insert(std::string(relative_path)).second) {
+      base::console_line("[UI] Video not found: " + std::string(relative_path));
+    }
     return;
   }
   try {

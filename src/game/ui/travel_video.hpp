@@ -14,7 +14,9 @@
 // Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
 // thread only (the decoding thread stays inside DecodeAheadVideo).
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -54,8 +56,9 @@ class TravelVideo {
   void start_playing() { video_playing_ = true; }
 
   // Opens the video of `segment_key` in place of the open one. A missing file prints
-  // "[UI] Video not found: {path}" and keeps the open video; a decoder error prints
-  // "[UI] Failed to load video {key}: {error}". Does nothing without a decoder.
+  // "[UI] Video not found: {path}", once per file for the whole run, and keeps the open
+  // video; a decoder error prints "[UI] Failed to load video {key}: {error}". Does
+  // nothing without a decoder.
   void load_video(std::string_view segment_key);
 
   // The frame to show now, or null when there is none. Playing, each call gives the
@@ -77,6 +80,7 @@ class TravelVideo {
   std::optional<Picture> map_image_;
   PixelLayout frame_layout_ = PixelLayout::XRGB8888;  // the window's, so frames need no conversion
   Uint32 texture_format_ = SDL_PIXELFORMAT_RGB888;    // the same layout in SDL's words
+  std::set<std::string, std::less<>> reported_missing_;  // files already reported as not found
   std::optional<Picture> frame_picture_;  // a streaming texture the frames go into
   // Playback stands on the frame in frame_picture_: taken from the video but not yet
   // played. Standing still shows it again; the first frame of playing is this one.

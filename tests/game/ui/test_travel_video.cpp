@@ -137,16 +137,29 @@ TEST_F(TravelVideoTest, PlayingNeverStopsAgainEvenOnDayOne) {
   EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), GREEN_FRAME));
 }
 
-TEST_F(TravelVideoTest, MissingFileIsReportedAtEveryFrame) {
+TEST_F(TravelVideoTest, MissingFileIsReportedOncePerFileForTheWholeRun) {
   make_video();
   console_.clear();
   for (int frame = 0; frame < 3; ++frame) {
     video().update_travel_video(at(1, 0));
     EXPECT_EQ(video().get_video_frame(), nullptr);
   }
-  const std::string line = "[UI] Video not found: " + EASTERN;
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{line, line, line}));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video not found: " + EASTERN}));
   EXPECT_FALSE(video().has_open_video());
+
+  // The next stretch's file is missing too: reported once, and the first is not
+  // reported again, not even after a restart brings the wagon back to it.
+  for (int frame = 0; frame < 3; ++frame) video().update_travel_video(at(20, 300));
+  for (int frame = 0; frame < 3; ++frame) video().update_travel_video(at(1, 0));
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{"[UI] Video not found: " + EASTERN, "[UI] Video not found: " + KANSAS}));
+
+  // A file that turns up later is still opened.
+  video_files::write_video(EASTERN, {RED_FRAME});
+  console_.clear();
+  video().update_travel_video(at(1, 0));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: eastern_plains"}));
+  EXPECT_TRUE(video().has_open_video());
 }
 
 TEST_F(TravelVideoTest, SaysWhenItsPictureMoves) {
