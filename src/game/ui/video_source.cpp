@@ -99,9 +99,15 @@ struct VideoSource::Decoder {
       return;
     }
     format.reset(opened);
-    if (avformat_find_stream_info(opened, nullptr) < 0) return;
     const AVCodec* decoder = nullptr;
-    const int found = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    int found = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    // An MP4's header names the codec and the size, which is all the decoder needs;
+    // probing the stream (decoding a dozen frames, some 13 ms) is left for files whose
+    // header does not.
+    if (found < 0 || decoder == nullptr || opened->streams[found]->codecpar->width <= 0) {
+      if (avformat_find_stream_info(opened, nullptr) < 0) return;
+      found = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    }
     if (found < 0 || decoder == nullptr) return;
     for (unsigned i = 0; i < opened->nb_streams; ++i) {
       if (static_cast<int>(i) != found) opened->streams[i]->discard = AVDISCARD_ALL;
