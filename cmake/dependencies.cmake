@@ -10,15 +10,16 @@ pkg_check_modules(SDL2_GFX REQUIRED IMPORTED_TARGET SDL2_gfx)
 pkg_check_modules(SORD REQUIRED IMPORTED_TARGET sord-0)
 find_package(CURL REQUIRED)
 
-# Video decoding is optional: without OpenCV the travel view shows the map picture.
-set(WAYFARROW_HAVE_OPENCV OFF)
-if(WAYFARROW_WITH_OPENCV)
-  find_package(OpenCV QUIET COMPONENTS core imgproc videoio)
-  if(OpenCV_FOUND)
-    set(WAYFARROW_HAVE_OPENCV ON)
+# Video decoding is optional: without FFmpeg's libraries the travel view shows the map
+# picture, and the asset generator draws the map only.
+set(WAYFARROW_HAVE_FFMPEG OFF)
+if(WAYFARROW_WITH_VIDEO)
+  pkg_check_modules(FFMPEG QUIET IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+  if(FFMPEG_FOUND)
+    set(WAYFARROW_HAVE_FFMPEG ON)
   endif()
 endif()
-message(STATUS "Wayfarrow: OpenCV video decoding ${WAYFARROW_HAVE_OPENCV}")
+message(STATUS "Wayfarrow: FFmpeg video decoding ${WAYFARROW_HAVE_FFMPEG}")
 
 if(WAYFARROW_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -7,7 +7,7 @@
 // --map-only draw only the map picture
 // --preview  also save the first, a middle and the last frame of every scene as PNG
 //
-// Without OpenCV, or where OpenCV cannot encode MP4, only the map is drawn; the game then
+// Without FFmpeg, or where FFmpeg cannot encode MP4, only the map is drawn; the game then
 // shows the map picture in its travel view. That is not an error.
 
 #include <chrono>
@@ -24,7 +24,7 @@
 #include "scene.hpp"
 #include "trail_map.hpp"
 
-#ifdef WAYFARROW_ASSETS_WITH_OPENCV
+#ifdef WAYFARROW_ASSETS_WITH_FFMPEG
 #include "video_writer.hpp"
 #endif
 
@@ -84,7 +84,7 @@ void write_previews(const fs::path& folder) {
 }
 
 void write_videos(const fs::path& folder) {
-#ifdef WAYFARROW_ASSETS_WITH_OPENCV
+#ifdef WAYFARROW_ASSETS_WITH_FFMPEG
   for (const assets::Scene& scene : assets::travel_scenes()) {
     const fs::path file = folder / scene.file_name;
     const assets::VideoOutcome outcome = assets::write_scene_video(scene, file, assets::VideoFormat{});
@@ -97,7 +97,7 @@ void write_videos(const fs::path& folder) {
   }
 #else
   (void)folder;
-  console_line("[Assets] Travel videos skipped: built without OpenCV; the game will show the map picture instead");
+  console_line("[Assets] Travel videos skipped: built without FFmpeg; the game will show the map picture instead");
 #endif
 }
 

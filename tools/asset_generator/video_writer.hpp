@@ -1,7 +1,7 @@
 #pragma once
-// Encodes a travel scene as a looping MP4 file with OpenCV's video writer (codec
-// 'mp4v'): one loop of the scene, every frame scaled up by whole pixels. Built only
-// when OpenCV is present.
+// Encodes a travel scene as a looping MP4 file (Mp4Writer, FFmpeg's MPEG-4 encoder):
+// one loop of the scene, every frame scaled up by whole pixels. Built only when FFmpeg
+// is present.
 
 #include <filesystem>
 #include <string>
@@ -11,8 +11,9 @@
 namespace wayfarrow::assets {
 
 struct VideoFormat {
-  int scale = 4;        // 160 x 120 becomes 640 x 480
-  double fps = 30.0;
+  int scale = 4;      // 160 x 120 becomes 640 x 480
+  int fps = 30;
+  int quantiser = 3;  // MPEG-4's, 1 (finest) to 31
 };
 
 struct VideoOutcome {
@@ -21,7 +22,8 @@ struct VideoOutcome {
 };
 
 // Writes one loop of `scene` to `file`, replacing it. Never throws for an encoder that
-// is missing; the outcome says what went wrong instead.
+// is missing or a place that cannot be written; the outcome says what went wrong
+// instead, and no partial file is left.
 VideoOutcome write_scene_video(const Scene& scene, const std::filesystem::path& file, const VideoFormat& format);
 
 }  // namespace wayfarrow::assets

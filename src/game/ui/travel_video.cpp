@@ -4,16 +4,47 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "base/console.hpp"
 #include "game/ui/layout/trail_segments.hpp"
 
 namespace wayfarrow::ui {
 
+namespace {
+
+struct WindowPixels {
+  PixelLayout layout;
+  Uint32 format;
+};
+
+// The window's own 32-bit layout, so that a frame goes from its texture to the window
+// as it is. Any other window (16 bits, say) gets XRGB8888 frames, which SDL converts
+// while drawing.
+WindowPixels window_pixels(SDL_Renderer* renderer) {
+  SDL_Window* window = renderer != nullptr ? SDL_RenderGetWindow(renderer) : nullptr;
+  const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  switch (format) {
+    case SDL_PIXELFORMAT_BGR888:
+      return {PixelLayout::XBGR8888, SDL_PIXELFORMAT_BGR888};
+    case SDL_PIXELFORMAT_ARGB8888:
+      return {PixelLayout::ARGB8888, SDL_PIXELFORMAT_ARGB8888};
+    case SDL_PIXELFORMAT_ABGR8888:
+      return {PixelLayout::ABGR8888, SDL_PIXELFORMAT_ABGR8888};
+    default:
+      return {PixelLayout::XRGB8888, SDL_PIXELFORMAT_RGB888};
+  }
+}
+
+}  // namespace
+
 TravelVideo::TravelVideo(SDL_Renderer* renderer, bool use_decoder)
     : renderer_(renderer), has_video_(use_decoder && VideoSource::supported()) {
   const std::string library(VideoSource::LIBRARY_NAME);
   if (has_video_) {
+    const WindowPixels pixels = window_pixels(renderer_);
+    frame_layout_ = pixels.layout;
+    texture_format_ = pixels.format;
     base::console_line("[UI] Video support enabled (" + library + " available)");
     return;
   }
@@ -27,19 +58,32 @@ TravelVideo::TravelVideo(SDL_Renderer* renderer, bool use_decoder)
   }
 }
 
+bool TravelVideo::playing() const {
+  return has_video_ && video_playing_ && current_video_ && current_video_->yields_frames();
+}
+
+bool TravelVideo::frame_due() const {
+  return has_video_ && current_video_ && (video_playing_ || !holding_frame_) && current_video_->yields_frames();
+}
+
 void TravelVideo::load_video(std::string_view segment_key) {
   if (!has_video_) return;
   const std::string_view relative_path = trail_video_path(segment_key);
   const std::filesystem::path path(relative_path);
   std::error_code error;
   if (relative_path.empty() || !std::filesystem::exists(path, error)) {
-    base::console_line("[UI] Video not found: " + std::string(relative_path));
+    // Once per file: while no video is open this is asked at every travel frame.
+    if (reported_missing_.insert(std::string(relative_path)).second) {
+      base::console_line("[UI] Video not found: " + std::string(relative_path));
+    }
     return;
   }
   try {
+    // The old video's thread stops before the new file is opened.
     current_video_.reset();
-    still_frame_shown_ = false;
-    current_video_.emplace(path);
+    holding_frame_ = false;
+    VideoSource source(path, frame_layout_);
+    current_video_.emplace(std::move(source));
     base::console_line("[UI] Loaded video: " + std::string(segment_key));
   } catch (const std::exception& failure) {
     current_video_.reset();
@@ -49,36 +93,31 @@ void TravelVideo::load_video(std::string_view segment_key) {
 
 const Picture* TravelVideo::get_video_frame() {
   if (!has_video_ || !current_video_) return nullptr;
-  VideoSource& video = *current_video_;
-  if (video_playing_) {
-    still_frame_shown_ = false;
-    if (!video.read(frame_)) {
-      video.set_position(0);
-      if (!video.read(frame_)) return nullptr;
-    }
-    return upload_frame();
+  if (holding_frame_ && frame_picture_) {
+    // Standing still, the held frame is shown again as it is. The first frame of
+    // playing is that same frame; only the next one moves on.
+    if (video_playing_) holding_frame_ = false;
+    return &*frame_picture_;
   }
-  // Standing still: the frame where playback stands is read once and stepped back over,
-  // so the first frame of playing is this one again. Until then it is shown as it is.
-  if (still_frame_shown_ && frame_picture_) return &*frame_picture_;
-  if (!video.read(frame_)) return nullptr;
-  video.set_position(video.position() - 1);
-  const Picture* picture = upload_frame();
-  still_frame_shown_ = picture != nullptr;
+  const VideoFrame* frame = current_video_->next();
+  if (frame == nullptr) return nullptr;
+  const Picture* picture = upload_frame(*frame);
+  holding_frame_ = !video_playing_ && picture != nullptr;
   return picture;
 }
 
-const Picture* TravelVideo::upload_frame() {
-  if (renderer_ == nullptr || frame_.width <= 0 || frame_.height <= 0) return nullptr;
-  if (!frame_picture_ || frame_picture_->size() != Size{frame_.width, frame_.height}) {
+const Picture* TravelVideo::upload_frame(const VideoFrame& frame) {
+  if (renderer_ == nullptr || frame.width <= 0 || frame.height <= 0) return nullptr;
+  if (!frame_picture_ || frame_picture_->size() != Size{frame.width, frame.height}) {
     frame_picture_.reset();
-    // 0x00RRGGBB words: the window's own format, so stretching needs no conversion.
-    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                                  SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height));
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height));
     if (!texture) return nullptr;
     frame_picture_.emplace(std::move(texture));
   }
-  if (SDL_UpdateTexture(frame_picture_->texture(), nullptr, frame_.pixels.data(), frame_.width * 4) != 0) {
+  // A copy of words already in the window's layout: the frame was converted once, by
+  // the decoding thread.
+  if (SDL_UpdateTexture(frame_picture_->texture(), nullptr, frame.pixels.data(), frame.width * 4) != 0) {
     return nullptr;
   }
   return &*frame_picture_;

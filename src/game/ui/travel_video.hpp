@@ -8,17 +8,22 @@
 // The video stands still on its first frame until the journey's second day (or until an
 // event screen has been shown); from then on it advances one frame per travel-screen
 // frame and loops, and it keeps playing for the rest of the program, restarts included.
+// The open video is decoded ahead on a thread of its own (DecodeAheadVideo), so a
+// travel frame only uploads a frame that is already converted to the window's pixels.
 //
 // Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
-// thread only.
+// thread only (the decoding thread stays inside DecodeAheadVideo).
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include <SDL.h>
 
 #include "game/state/game_state.hpp"
+#include "game/ui/decode_ahead_video.hpp"
 #include "game/ui/picture.hpp"
 #include "game/ui/video_source.hpp"
 
@@ -26,8 +31,8 @@ namespace wayfarrow::ui {
 
 class TravelVideo {
  public:
-  // Probes for the decoder and prints "[UI] Video support enabled (OpenCV available)" or
-  // "... disabled (OpenCV not available)"; without it, loads the map picture and says
+  // Probes for the decoder and prints "[UI] Video support enabled (FFmpeg available)" or
+  // "... disabled (FFmpeg not available)"; without it, loads the map picture and says
   // whether that worked. Files are looked up under assets/ in the working directory.
   // With `use_decoder` false the decoder counts as absent even when the build has one.
   // `renderer` is borrowed and must outlive this object.
@@ -39,12 +44,21 @@ class TravelVideo {
   bool has_open_video() const { return current_video_.has_value(); }
   const Picture* map_image() const { return map_image_ ? &*map_image_ : nullptr; }
 
+  // True while the travel view shows a moving picture: a video is open, gives frames and
+  // plays, so every travel-screen frame draws a new video frame. While it is false the
+  // travel view draws the same picture as last time, unless frame_due() says otherwise.
+  bool playing() const;
+  // True when the next draw of the travel view would show a video frame other than the
+  // one drawn last: while playing, and once after a video is opened (its still frame).
+  bool frame_due() const;
+
   // From now on the video advances; there is no way back to standing still.
   void start_playing() { video_playing_ = true; }
 
   // Opens the video of `segment_key` in place of the open one. A missing file prints
-  // "[UI] Video not found: {path}" and keeps the open video; a decoder error prints
-  // "[UI] Failed to load video {key}: {error}". Does nothing without a decoder.
+  // "[UI] Video not found: {path}", once per file for the whole run, and keeps the open
+  // video; a decoder error prints "[UI] Failed to load video {key}: {error}". Does
+  // nothing without a decoder.
   void load_video(std::string_view segment_key);
 
   // The frame to show now, or null when there is none. Playing, each call gives the
@@ -57,17 +71,21 @@ class TravelVideo {
   void update_travel_video(const state::GameState& game_state);
 
  private:
-  const Picture* upload_frame();
+  const Picture* upload_frame(const VideoFrame& frame);
 
   SDL_Renderer* renderer_;  // borrowed
   bool has_video_ = false;
   std::string current_segment_ = "eastern_plains";
   bool video_playing_ = false;
-  std::optional<VideoSource> current_video_;
   std::optional<Picture> map_image_;
-  VideoFrame frame_;
+  PixelLayout frame_layout_ = PixelLayout::XRGB8888;  // the window's, so frames need no conversion
+  Uint32 texture_format_ = SDL_PIXELFORMAT_RGB888;    // the same layout in SDL's words
+  std::set<std::string, std::less<>> reported_missing_;  // files already reported as not found
   std::optional<Picture> frame_picture_;  // a streaming texture the frames go into
-  bool still_frame_shown_ = false;         // standing still, the frame is already uploaded
+  // Playback stands on the frame in frame_picture_: taken from the video but not yet
+  // played. Standing still shows it again; the first frame of playing is this one.
+  bool holding_frame_ = false;
+  std::optional<DecodeAheadVideo> current_video_;  // last: its thread stops first
 };
 
 }  // namespace wayfarrow::ui

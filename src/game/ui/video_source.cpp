@@ -1,97 +1,220 @@
 #include "game/ui/video_source.hpp"
 
-#include <bit>
 #include <stdexcept>
 #include <string>
 
-#if WAYFARROW_HAVE_OPENCV
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
-#endif
+#if WAYFARROW_HAVE_FFMPEG
+#include <cerrno>
+#include <mutex>
 
-#if defined(__SANITIZE_THREAD__)
-#define WAYFARROW_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define WAYFARROW_THREAD_SANITIZER 1
-#endif
-#endif
-
-#if WAYFARROW_HAVE_OPENCV && WAYFARROW_THREAD_SANITIZER
-// FFmpeg's decoder threads hand each frame over through atomics inside libavcodec,
-// which ThreadSanitizer cannot see in a library built without it, so it reports the
-// hand-over (a buffer made on a decoder thread and freed on ours) as a race. Reports
-// whose stack runs through FFmpeg are suppressed; everything else keeps its checks.
-extern "C" const char* __tsan_default_suppressions() {
-  return "race:libavcodec.so\n"
-         "race:libavformat.so\n"
-         "race:libavutil.so\n"
-         "race:libswscale.so\n";
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
 }
 #endif
 
 namespace wayfarrow::ui {
 
-#if WAYFARROW_HAVE_OPENCV
+#if WAYFARROW_HAVE_FFMPEG
+
+namespace {
+
+struct FormatCloser {
+  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecFreer {
+  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct PacketFreer {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct FrameFreer {
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct ScalerFreer {
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+
+std::string error_text(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+// The FFmpeg name of each layout: the "32" formats are native-endian words, the same
+// words SDL's 32-bit pixel formats describe.
+AVPixelFormat output_format(PixelLayout layout) {
+  switch (layout) {
+    case PixelLayout::XRGB8888:
+      return AV_PIX_FMT_0RGB32;
+    case PixelLayout::XBGR8888:
+      return AV_PIX_FMT_0BGR32;
+    case PixelLayout::ARGB8888:
+      return AV_PIX_FMT_RGB32;
+    case PixelLayout::ABGR8888:
+      return AV_PIX_FMT_BGR32;
+  }
+  return AV_PIX_FMT_0RGB32;
+}
+
+// Errors that say the file itself cannot be read, as opposed to read but not
+// understood as a video.
+bool unreadable(int code) {
+  return code == AVERROR(ENOENT) || code == AVERROR(EACCES) || code == AVERROR(EPERM) ||
+         code == AVERROR(EISDIR);
+}
+
+// FFmpeg writes its own warnings to standard error (a damaged file gives dozens); the
+// game's console lines say what matters, so only fatal messages stay.
+void quiet_library_log() {
+  static std::once_flag once;
+  std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+}  // namespace
 
 struct VideoSource::Decoder {
-  cv::VideoCapture capture;
-  cv::Mat bgr;
+  std::filesystem::path file;
+  AVPixelFormat output = AV_PIX_FMT_0RGB32;
+  std::unique_ptr<AVFormatContext, FormatCloser> format;
+  std::unique_ptr<AVCodecContext, CodecFreer> codec;  // null: the file gives no frames
+  std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
+  std::unique_ptr<AVFrame, FrameFreer> picture{av_frame_alloc()};
+  std::unique_ptr<SwsContext, ScalerFreer> scaler;
+  int stream = -1;
+  bool draining = false;  // the file is read to its end; the decoder gives out what it holds
+  std::int64_t next_number = 0;
+
+  // Opens the file and its video decoder. Throws only when the file cannot be read at
+  // all or memory runs out; a file FFmpeg does not understand leaves `codec` null.
+  void open() {
+    AVFormatContext* opened = nullptr;
+    const int result = avformat_open_input(&opened, file.c_str(), nullptr, nullptr);
+    if (result < 0) {
+      if (unreadable(result)) throw std::runtime_error(file.string() + ": " + error_text(result));
+      return;
+    }
+    format.reset(opened);
+    const AVCodec* decoder = nullptr;
+    int found = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    // An MP4's header names the codec and the size, which is all the decoder needs;
+    // probing the stream (decoding a dozen frames, some 13 ms) is left for files whose
+    // header does not.
+    if (found < 0 || decoder == nullptr || opened->streams[found]->codecpar->width <= 0) {
+      if (avformat_find_stream_info(opened, nullptr) < 0) return;
+      found = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    }
+    if (found < 0 || decoder == nullptr) return;
+    for (unsigned i = 0; i < opened->nb_streams; ++i) {
+      if (static_cast<int>(i) != found) opened->streams[i]->discard = AVDISCARD_ALL;
+    }
+    std::unique_ptr<AVCodecContext, CodecFreer> context(avcodec_alloc_context3(decoder));
+    if (!context) throw std::runtime_error("no memory for the video decoder");
+    if (avcodec_parameters_to_context(context.get(), opened->streams[found]->codecpar) < 0) return;
+    // The caller runs this on a thread of the video's own; the decoder starts none.
+    context->thread_count = 1;
+    if (avcodec_open2(context.get(), decoder, nullptr) < 0) return;
+    stream = found;
+    codec = std::move(context);
+  }
+
+  // Gives the decoder the video's next packet, or tells it that the file has ended.
+  void feed() {
+    for (;;) {
+      if (av_read_frame(format.get(), packet.get()) < 0) {
+        // The end, or a file cut off or damaged past repair: what was read still plays.
+        avcodec_send_packet(codec.get(), nullptr);
+        draining = true;
+        return;
+      }
+      // A packet the file holds only in part (a copy cut off in its middle) would show
+      // as a half-drawn frame, so it is skipped like one the decoder refuses.
+      const bool usable = packet->stream_index == stream && (packet->flags & AV_PKT_FLAG_CORRUPT) == 0;
+      const int sent = usable ? avcodec_send_packet(codec.get(), packet.get()) : -1;
+      av_packet_unref(packet.get());
+      if (sent >= 0) return;
+    }
+  }
+
+  bool read(VideoFrame& frame) {
+    if (!codec) return false;
+    for (;;) {
+      const int received = avcodec_receive_frame(codec.get(), picture.get());
+      if (received == 0) {
+        const bool converted = convert(frame);
+        av_frame_unref(picture.get());
+        if (converted) return true;
+        continue;
+      }
+      if (received == AVERROR_EOF || draining) return false;
+      // Wants more input (or threw away a broken frame): read on.
+      feed();
+    }
+  }
+
+  // One conversion, from the decoder's planes straight into the frame's words.
+  bool convert(VideoFrame& frame) {
+    const AVFrame& source = *picture;
+    if (source.width <= 0 || source.height <= 0 || source.format < 0) return false;
+    scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height,
+                                      static_cast<AVPixelFormat>(source.format), source.width, source.height,
+                                      output, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!scaler) return false;
+    frame.width = source.width;
+    frame.height = source.height;
+    frame.pixels.resize(static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height));
+    std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(frame.pixels.data()), nullptr, nullptr,
+                                     nullptr};
+    const int strides[4] = {source.width * 4, 0, 0, 0};
+    sws_scale(scaler.get(), source.data, source.linesize, 0, source.height, planes, strides);
+    frame.number = next_number++;
+    return true;
+  }
+
+  bool rewind() {
+    if (!codec) return false;
+    const AVStream* video = format->streams[stream];
+    const std::int64_t start = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
+    if (av_seek_frame(format.get(), stream, start, AVSEEK_FLAG_BACKWARD) >= 0) {
+      avcodec_flush_buffers(codec.get());
+      draining = false;
+      next_number = 0;
+      return true;
+    }
+    // A file that will not seek is opened again and read from its start.
+    codec.reset();
+    format.reset();
+    scaler.reset();
+    stream = -1;
+    draining = false;
+    next_number = 0;
+    try {
+      open();
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+    return codec != nullptr;
+  }
 };
 
 bool VideoSource::supported() { return true; }
 
-VideoSource::VideoSource(const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
-  try {
-    // A file the decoder cannot read leaves the capture closed: it then gives no frames.
-    decoder_->capture.open(file.string(), cv::CAP_FFMPEG);
-  } catch (const cv::Exception& error) {
-    throw std::runtime_error(error.what());
-  }
+VideoSource::VideoSource(const std::filesystem::path& file, PixelLayout layout)
+    : decoder_(std::make_unique<Decoder>()) {
+  quiet_library_log();
+  if (!decoder_->packet || !decoder_->picture) throw std::runtime_error("no memory for the video decoder");
+  decoder_->file = file;
+  decoder_->output = output_format(layout);
+  decoder_->open();
 }
 
-bool VideoSource::read(VideoFrame& frame) {
-  if (!decoder_ || !decoder_->capture.isOpened()) return false;
-  try {
-    if (!decoder_->capture.read(decoder_->bgr) || decoder_->bgr.empty()) return false;
-    const cv::Mat& bgr = decoder_->bgr;
-    if (bgr.type() != CV_8UC3) return false;
-    frame.width = bgr.cols;
-    frame.height = bgr.rows;
-    frame.pixels.resize(static_cast<std::size_t>(bgr.cols) * static_cast<std::size_t>(bgr.rows));
-    if constexpr (std::endian::native == std::endian::little) {
-      // 0x00RRGGBB is stored as the bytes B, G, R, 0: blue-green-red plus a fourth byte.
-      cv::Mat bgrx(bgr.rows, bgr.cols, CV_8UC4, frame.pixels.data());
-      cv::cvtColor(bgr, bgrx, cv::COLOR_BGR2BGRA);
-    } else {
-      std::size_t i = 0;
-      for (int y = 0; y < bgr.rows; ++y) {
-        const auto* row = bgr.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < bgr.cols; ++x, ++i) {
-          frame.pixels[i] = std::uint32_t{row[x][2]} << 16 | std::uint32_t{row[x][1]} << 8 | row[x][0];
-        }
-      }
-    }
-    return true;
-  } catch (const cv::Exception&) {
-    return false;
-  }
-}
+bool VideoSource::read(VideoFrame& frame) { return decoder_ && decoder_->read(frame); }
 
-std::int64_t VideoSource::position() const {
-  if (!decoder_ || !decoder_->capture.isOpened()) return 0;
-  return static_cast<std::int64_t>(decoder_->capture.get(cv::CAP_PROP_POS_FRAMES));
-}
-
-void VideoSource::set_position(std::int64_t frame) {
-  if (!decoder_ || !decoder_->capture.isOpened()) return;
-  try {
-    decoder_->capture.set(cv::CAP_PROP_POS_FRAMES, static_cast<double>(frame < 0 ? 0 : frame));
-  } catch (const cv::Exception&) {
-    // A seek the decoder refuses leaves the position where it was.
-  }
-}
+bool VideoSource::rewind() { return decoder_ && decoder_->rewind(); }
 
 #else
 
@@ -99,15 +222,13 @@ struct VideoSource::Decoder {};
 
 bool VideoSource::supported() { return false; }
 
-VideoSource::VideoSource(const std::filesystem::path&) {
+VideoSource::VideoSource(const std::filesystem::path&, PixelLayout) {
   throw std::runtime_error("no video decoder in this build");
 }
 
 bool VideoSource::read(VideoFrame&) { return false; }
 
-std::int64_t VideoSource::position() const { return 0; }
-
-void VideoSource::set_position(std::int64_t) {}
+bool VideoSource::rewind() { return false; }
 
 #endif
 

@@ -1,13 +1,13 @@
 #pragma once
-// VideoSource decodes one MP4 travel video frame by frame with OpenCV's videoio, when
-// the game was built with OpenCV; without it supported() is false and nothing can be
-// opened, and the travel view shows the map picture instead. Frames come out as 32-bit
-// pixels 0x00RRGGBB (the decoder's blue-green-red bytes converted), the layout of the
-// window's own pixels, so they are uploaded and stretched without a further conversion.
-// No SDL here.
+// VideoSource decodes one MP4 travel video frame by frame with FFmpeg's libraries
+// (libavformat, libavcodec, libswscale), when the game was built with them; without
+// them supported() is false and nothing can be opened, and the travel view shows the
+// map picture instead. Each frame is converted once, straight from the decoder's
+// pixels into the 32-bit layout the caller names (the window's own), so it is uploaded
+// and stretched without a further conversion. No SDL here.
 //
-// Owned by the travel view's video state on the main thread; one open file per object,
-// released when the object goes.
+// One open file per object, released when the object goes. Not thread-safe: one thread
+// at a time uses it (DecodeAheadVideo hands it to a decoding thread of its own).
 
 #include <cstdint>
 #include <filesystem>
@@ -17,40 +17,52 @@
 
 namespace wayfarrow::ui {
 
-// One decoded frame: width x height pixels, each 0x00RRGGBB in a 32-bit word, rows
-// packed one after another.
+// How a frame's pixels sit in their 32-bit words, named from the most significant byte
+// down; X is a byte nobody reads (the decoder may set it). These are the window formats
+// of the software renderer.
+enum class PixelLayout {
+  XRGB8888,  // 0x..RRGGBB
+  XBGR8888,  // 0x..BBGGRR
+  ARGB8888,  // 0xFFRRGGBB
+  ABGR8888,  // 0xFFBBGGRR
+};
+
+// One decoded frame: width x height pixels in one 32-bit word each, rows packed one
+// after another.
 struct VideoFrame {
   int width = 0;
   int height = 0;
+  std::int64_t number = 0;  // 0 for the first frame of the file, counting up to its last
   std::vector<std::uint32_t> pixels;
 };
 
 class VideoSource {
  public:
   // The decoder's short name, as the console lines name it.
-  static constexpr std::string_view LIBRARY_NAME = "OpenCV";
+  static constexpr std::string_view LIBRARY_NAME = "FFmpeg";
 
   // True when the game was built with the video decoder.
   static bool supported();
 
-  // Opens `file`. A file that exists but cannot be decoded still opens; it simply gives
-  // no frames. Throws std::runtime_error when there is no decoder or the decoder fails
-  // with an error.
-  explicit VideoSource(const std::filesystem::path& file);
+  // Opens `file`, whose frames come out in `layout`. A file that exists but cannot be
+  // decoded still opens; it simply gives no frames. Throws std::runtime_error when
+  // there is no decoder, when the file cannot be read at all (missing, no permission)
+  // or when the decoder cannot get the memory it needs.
+  explicit VideoSource(const std::filesystem::path& file, PixelLayout layout = PixelLayout::XRGB8888);
   ~VideoSource();
   VideoSource(VideoSource&&) noexcept;
   VideoSource& operator=(VideoSource&&) noexcept;
   VideoSource(const VideoSource&) = delete;
   VideoSource& operator=(const VideoSource&) = delete;
 
-  // Reads the next frame into `frame`; false at the end of the video or when nothing can
-  // be decoded (then `frame` is left as it was). The buffer is reused from frame to frame.
+  // Reads the next frame into `frame`, reusing its buffer; false at the end of the
+  // video, where a damaged or cut-off file ends too, or when nothing can be decoded
+  // (then `frame` keeps its buffer but its content is unspecified).
   bool read(VideoFrame& frame);
 
-  // The number of the frame the next read gives (0 for a fresh video).
-  std::int64_t position() const;
-  // Moves so that the next read gives frame `frame` (values below 0 read as 0).
-  void set_position(std::int64_t frame);
+  // Goes back to the start, so that the next read gives frame 0 again. False when the
+  // file cannot be read from its start (a file that never decoded).
+  bool rewind();
 
  private:
   struct Decoder;

@@ -56,7 +56,7 @@ TEST_F(TravelVideoTest, ProbeWithTheDecoder) {
   if (!VideoSource::supported()) GTEST_SKIP() << "built without the video decoder";
   make_video();
   EXPECT_TRUE(video().has_video());
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support enabled (OpenCV available)"}));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support enabled (FFmpeg available)"}));
   EXPECT_EQ(video().map_image(), nullptr) << "the map is loaded only without a decoder";
   EXPECT_EQ(video().current_segment(), "eastern_plains");
   EXPECT_FALSE(video().video_playing());
@@ -67,7 +67,7 @@ TEST_F(TravelVideoTest, ProbeWithoutTheDecoderLoadsTheMap) {
   video_files::write_png("assets/oregon_trail_map.png", {RED, BLUE, GREEN});
   make_video(false);
   EXPECT_FALSE(video().has_video());
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support disabled (OpenCV not available)",
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support disabled (FFmpeg not available)",
                                                          "[UI] Loaded fallback map image"}));
   const auto* map = video().map_image();
   ASSERT_NE(map, nullptr);
@@ -78,7 +78,7 @@ TEST_F(TravelVideoTest, ProbeWithoutTheDecoderOrTheMap) {
   make_video(false);
   const auto lines = console_.lines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "[UI] Video support disabled (OpenCV not available)");
+  EXPECT_EQ(lines[0], "[UI] Video support disabled (FFmpeg not available)");
   EXPECT_TRUE(lines[1].starts_with("[UI] Failed to load fallback map: ")) << lines[1];
   EXPECT_GT(lines[1].size(), std::string("[UI] Failed to load fallback map: ").size()) << "the error's message";
   EXPECT_EQ(video().map_image(), nullptr);
@@ -89,7 +89,7 @@ TEST_F(TravelVideoTest, ProbeWithoutTheDecoderOrTheMap) {
   EXPECT_TRUE(console_.lines().empty());
 }
 
-#if WAYFARROW_HAVE_OPENCV
+#if WAYFARROW_HAVE_FFMPEG
 
 TEST_F(TravelVideoTest, StandsStillOnTheFirstFrameThenPlaysAndLoops) {
   video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME, BLUE_FRAME});
@@ -137,16 +137,60 @@ TEST_F(TravelVideoTest, PlayingNeverStopsAgainEvenOnDayOne) {
   EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), GREEN_FRAME));
 }
 
-TEST_F(TravelVideoTest, MissingFileIsReportedAtEveryFrame) {
+TEST_F(TravelVideoTest, MissingFileIsReportedOncePerFileForTheWholeRun) {
   make_video();
   console_.clear();
   for (int frame = 0; frame < 3; ++frame) {
     video().update_travel_video(at(1, 0));
     EXPECT_EQ(video().get_video_frame(), nullptr);
   }
-  const std::string line = "[UI] Video not found: " + EASTERN;
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{line, line, line}));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video not found: " + EASTERN}));
   EXPECT_FALSE(video().has_open_video());
+
+  // The next stretch's file is missing too: reported once, and the first is not
+  // reported again, not even after a restart brings the wagon back to it.
+  for (int frame = 0; frame < 3; ++frame) video().update_travel_video(at(20, 300));
+  for (int frame = 0; frame < 3; ++frame) video().update_travel_video(at(1, 0));
+  EXPECT_EQ(console_.lines(),
+            (std::vector<std::string>{"[UI] Video not found: " + EASTERN, "[UI] Video not found: " + KANSAS}));
+
+  // A file that turns up later is still opened.
+  video_files::write_video(EASTERN, {RED_FRAME});
+  console_.clear();
+  video().update_travel_video(at(1, 0));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: eastern_plains"}));
+  EXPECT_TRUE(video().has_open_video());
+}
+
+TEST_F(TravelVideoTest, SaysWhenItsPictureMoves) {
+  video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME});
+  video_files::write_garbage(KANSAS);
+  make_video();
+  EXPECT_FALSE(video().playing());
+  EXPECT_FALSE(video().frame_due()) << "nothing is open yet";
+
+  // Day 1: the still first frame is due once, then the picture stands.
+  video().update_travel_video(at(1, 0));
+  EXPECT_FALSE(video().playing());
+  EXPECT_TRUE(video().frame_due());
+  ASSERT_NE(video().get_video_frame(), nullptr);
+  EXPECT_FALSE(video().frame_due());
+  ASSERT_NE(video().get_video_frame(), nullptr);
+  EXPECT_FALSE(video().frame_due());
+
+  // Day 2: it plays, and every frame is a new one.
+  video().update_travel_video(at(2, 15));
+  EXPECT_TRUE(video().playing());
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(video().frame_due());
+    ASSERT_NE(video().get_video_frame(), nullptr);
+  }
+
+  // A file that gives no frames never moves, once the decoder has found that out.
+  video().update_travel_video(at(20, 300));
+  EXPECT_EQ(video().get_video_frame(), nullptr);
+  EXPECT_FALSE(video().playing());
+  EXPECT_FALSE(video().frame_due());
 }
 
 TEST_F(TravelVideoTest, CrossingIntoTheNextStretchOpensItsVideo) {

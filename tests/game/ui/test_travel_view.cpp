@@ -87,7 +87,7 @@ TEST_F(TravelViewTest, PlaceholderWhileNoVideoFrame) {
   EXPECT_GT(count_colour(f, Rect{500, 340, 150, 30}, OFF_WHITE), 30);
 }
 
-#if WAYFARROW_HAVE_OPENCV
+#if WAYFARROW_HAVE_FFMPEG
 TEST_F(TravelViewTest, VideoFrameStretchedOverTheArea) {
   const Rgba colour{200, 40, 40};
   video_files::write_video("assets/wayfarrow loop - travel - eastern plains.mp4", {colour});

@@ -1,8 +1,8 @@
 #pragma once
 // Test files for the travel view: a fresh temporary working directory (the game looks
-// for assets/ there), small MP4 videos of solid colours written with OpenCV, a PNG
-// picture written with SDL_image, and a colour comparison that allows for the video
-// codec's small losses.
+// for assets/ there), small MP4 videos of solid colours written with the asset
+// generator's MP4 writer, a PNG picture written with SDL_image, and a colour comparison
+// that allows for the video codec's small losses.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#if WAYFARROW_HAVE_OPENCV
-#include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
+#if WAYFARROW_HAVE_FFMPEG
+#include <cstdint>
+
+#include "tools/asset_generator/mp4_writer.hpp"
 #endif
 
 #include "game/ui/palette.hpp"
@@ -57,17 +58,28 @@ inline bool near(Rgba a, Rgba b, int tolerance = 24) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
-#if WAYFARROW_HAVE_OPENCV
+#if WAYFARROW_HAVE_FFMPEG
+inline constexpr int VIDEO_WIDTH = 64;
+inline constexpr int VIDEO_HEIGHT = 48;
+
 // Writes an MP4 with one 64 x 48 frame of each colour, in order.
 inline void write_video(const std::filesystem::path& file, const std::vector<Rgba>& colours) {
-  cv::VideoWriter writer(file.string(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 30.0,
-                         cv::Size(64, 48));
-  ASSERT_TRUE(writer.isOpened()) << file;
+  assets::Mp4Writer writer(file, assets::Mp4Settings{VIDEO_WIDTH, VIDEO_HEIGHT});
+  std::vector<std::uint8_t> rgb;
   for (const Rgba colour : colours) {
-    writer.write(cv::Mat(48, 64, CV_8UC3, cv::Scalar(colour.b, colour.g, colour.r)));
+    rgb.clear();
+    for (int i = 0; i < VIDEO_WIDTH * VIDEO_HEIGHT; ++i) rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+    writer.write(rgb);
   }
+  writer.finish();
 }
 #endif
+
+// Cuts `file` down to `fraction` of its size, as a copy broken off half way would be.
+inline void truncate_file(const std::filesystem::path& file, double fraction) {
+  const auto size = std::filesystem::file_size(file);
+  std::filesystem::resize_file(file, static_cast<std::uintmax_t>(static_cast<double>(size) * fraction));
+}
 
 // Writes a PNG `colours.size()` pixels wide and 1 high, one pixel of each colour.
 inline void write_png(const std::filesystem::path& file, const std::vector<Rgba>& colours) {

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
-
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "game/ui/video_source.hpp"
 
 namespace {
 
@@ -18,61 +19,72 @@ using wayfarrow::assets::SCENE_HEIGHT;
 using wayfarrow::assets::SCENE_WIDTH;
 using wayfarrow::assets::Scene;
 using wayfarrow::assets::travel_scenes;
+using wayfarrow::ui::VideoFrame;
+using wayfarrow::ui::VideoSource;
 
 constexpr int SCALE = wayfarrow::assets::VideoFormat{}.scale;
+
+// The mean difference per colour channel between two frames of the same size, in
+// 0x00RRGGBB words.
+double mean_difference(const VideoFrame& a, const VideoFrame& b) {
+  std::int64_t sum = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    for (const int shift : {0, 8, 16}) {
+      sum += std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF));
+    }
+  }
+  return static_cast<double>(sum) / static_cast<double>(a.pixels.size() * 3);
+}
 
 // What a decoded video holds: its frame count and size, how much neighbouring frames
 // differ, and a few sample frames.
 struct DecodedVideo {
-  bool opened = false;
   int frames = 0;
-  cv::Size size;
+  int width = 0;
+  int height = 0;
+  bool numbered_in_order = true;
   double largest_step = 0.0;  // biggest mean difference between neighbouring frames
   double seam = 0.0;          // mean difference from the last frame to the first
-  std::map<int, cv::Mat> samples;
+  bool rewinds_to_the_same_first_frame = false;
+  std::map<int, VideoFrame> samples;
 };
 
-double mean_difference(const cv::Mat& a, const cv::Mat& b) {
-  return cv::norm(a, b, cv::NORM_L1) / static_cast<double>(a.total() * static_cast<std::size_t>(a.channels()));
-}
-
+// Reads the file the way the game does: with its decoder, into the window's layout,
+// then back to the start as at the end of every loop.
 DecodedVideo decode(const std::filesystem::path& file) {
   DecodedVideo video;
-  cv::VideoCapture capture(file.string());
-  video.opened = capture.isOpened();
-  cv::Mat first;
-  cv::Mat previous;
-  cv::Mat frame;
-  while (video.opened && capture.read(frame)) {
+  VideoSource source(file);
+  VideoFrame first;
+  VideoFrame previous;
+  for (VideoFrame frame; source.read(frame);) {
+    video.numbered_in_order = video.numbered_in_order && frame.number == video.frames;
     if (video.frames == 0) {
-      first = frame.clone();
-      video.size = frame.size();
+      first = frame;
+      video.width = frame.width;
+      video.height = frame.height;
     } else {
       video.largest_step = std::max(video.largest_step, mean_difference(frame, previous));
     }
     if (video.frames == 0 || video.frames == LOOP_FRAMES / 2 || video.frames == LOOP_FRAMES - 1) {
-      video.samples[video.frames] = frame.clone();
+      video.samples[video.frames] = frame;
     }
-    previous = frame.clone();
+    previous = frame;
     ++video.frames;
   }
   if (video.frames > 1) video.seam = mean_difference(previous, first);
+  VideoFrame again;
+  video.rewinds_to_the_same_first_frame = source.rewind() && source.read(again) && again.pixels == first.pixels;
   return video;
 }
 
-// The painted frame as the encoder was given it, in OpenCV's blue-green-red order.
-cv::Mat painted(const Scene& scene, int frame) {
-  const auto canvas = wayfarrow::assets::paint_scene_frame(scene, frame);
-  cv::Mat small(canvas.height(), canvas.width(), CV_8UC3);
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) {
-      const auto c = canvas.at(x, y);
-      small.at<cv::Vec3b>(y, x) = cv::Vec3b(c.b, c.g, c.r);
-    }
+// The painted frame as the encoder was given it, as 0x00RRGGBB words.
+VideoFrame painted(const Scene& scene, int frame) {
+  const auto canvas = wayfarrow::assets::scale_up(wayfarrow::assets::paint_scene_frame(scene, frame), SCALE);
+  VideoFrame words{canvas.width(), canvas.height(), frame, {}};
+  for (const auto c : canvas.pixels()) {
+    words.pixels.push_back(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
   }
-  cv::Mat big;
-  cv::resize(small, big, cv::Size(), SCALE, SCALE, cv::INTER_NEAREST);
-  return big;
+  return words;
 }
 
 // One case per video the build wrote to bin/assets/, so each file is decoded once.
@@ -84,9 +96,10 @@ class GeneratedVideo : public ::testing::TestWithParam<std::size_t> {
 TEST_P(GeneratedVideo, HoldsOneSeamlessLoopOfItsOwnScene) {
   const auto file = std::filesystem::path(WAYFARROW_TEST_ASSET_DIR) / scene().file_name;
   const DecodedVideo video = decode(file);
-  ASSERT_TRUE(video.opened) << "cv::VideoCapture cannot open " << file;
   EXPECT_EQ(video.frames, LOOP_FRAMES);
-  EXPECT_EQ(video.size, cv::Size(SCENE_WIDTH * SCALE, SCENE_HEIGHT * SCALE));
+  EXPECT_TRUE(video.numbered_in_order);
+  EXPECT_EQ(video.width, SCENE_WIDTH * SCALE);
+  EXPECT_EQ(video.height, SCENE_HEIGHT * SCALE);
 
   // The game starts again from frame 0 after the last one: that step must look like
   // every other step of the loop. Compression softens frames a little, so allow some
@@ -94,6 +107,7 @@ TEST_P(GeneratedVideo, HoldsOneSeamlessLoopOfItsOwnScene) {
   ASSERT_GT(video.frames, 1);
   EXPECT_GT(video.seam, 0.0);
   EXPECT_LE(video.seam, 1.25 * video.largest_step);
+  EXPECT_TRUE(video.rewinds_to_the_same_first_frame);
 
   // Frame k of the file is painted frame k of its own scene, up to compression, so a
   // scene cannot land in another stretch's file or play out of order.
