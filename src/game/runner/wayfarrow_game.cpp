@@ -16,21 +16,23 @@ WayfarrowGame::WayfarrowGame()
       controller_(gemini_) {}
 
 void WayfarrowGame::run() {
-  while (controller_.running()) {
-    const ui::InputPoll input = ui_.handle_events();
-    if (input.close_requested) controller_.request_quit();
-    // Turning the wheel away from the player moves the log toward the newest entries.
-    if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
-
-    controller_.loading_step(Clock::now());
-    if (input.key) controller_.handle_key(*input.key);
-    draw_current_screen();
-    ui_.update();
-  }
+  while (controller_.running()) run_pass();
   ui_.quit();
   controller_.shut_down();
   base::console_blank_line();
   base::console_line("Thanks for playing Wayfarrow!");
+}
+
+void WayfarrowGame::run_pass() {
+  const ui::InputPoll input = ui_.handle_events();
+  if (input.close_requested) controller_.request_quit();
+  // Turning the wheel away from the player moves the log toward the newest entries.
+  if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
+
+  controller_.loading_step(Clock::now());
+  if (input.key) controller_.handle_key(*input.key);
+  draw_current_screen();
+  ui_.update();
 }
 
 void WayfarrowGame::draw_current_screen() {

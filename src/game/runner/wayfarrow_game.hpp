@@ -23,6 +23,14 @@ class WayfarrowGame {
   // The main loop; returns after the player has quit and the window has been shut.
   void run();
 
+  // One pass of the main loop, which is one frame. run() makes passes while the game
+  // runs; the idle benchmark makes them itself, screen by screen.
+  void run_pass();
+
+  // What the loop runs on, for the benchmarks that drive it.
+  GameController& controller() { return controller_; }
+  ui::GameUI& ui() { return ui_; }
+
  private:
   // Step 4 of a pass: draws the screen of the current mode.
   void draw_current_screen();

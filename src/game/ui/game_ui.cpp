@@ -170,6 +170,7 @@ void GameUI::draw_panel(int x, int y, int width, int height, Rgba colour, Rgba b
 void GameUI::update() {
   if (!media_) return;
   SDL_RenderPresent(media_->renderer.get());
+  ++frames_presented_;
   media_->clock.tick();
 }
 

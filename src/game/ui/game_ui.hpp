@@ -83,6 +83,8 @@ class GameUI {
 
   // Shows the finished frame, then waits for the 60-frames-per-second tick.
   void update();
+  // How many frames update() has shown so far.
+  long long frames_presented() const { return frames_presented_; }
 
   // Shuts the window and the media libraries. Nothing is drawn afterwards.
   void quit();
@@ -102,6 +104,7 @@ class GameUI {
   int height_;
   bool headless_;
   std::array<int, ALL_FONT_ROLES.size()> line_heights_{};
+  long long frames_presented_ = 0;
   std::unique_ptr<Media> media_;  // null after quit()
 };
 
