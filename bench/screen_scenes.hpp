@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/ui/game_ui.hpp"
+#include "game/ui/layout/geometry.hpp"
 
 namespace wayfarrow::bench {
 
@@ -17,6 +18,10 @@ struct ScreenScene {
   std::string name;  // also the screenshot's file name, without ".png"
   // Draws frame number `frame` of the scene (animated scenes move with it).
   std::function<void(ui::GameUI& ui, int frame)> draw;
+  // For a scene whose frames after the first change only in one area, as the main loop
+  // draws them (the travel video): draws frame `frame` there and returns the area. Empty
+  // when every frame is drawn whole.
+  std::function<ui::Rect(ui::GameUI& ui, int frame)> draw_changed_area;
 };
 
 // Every scene, in the order above. The scenes share the data they draw.

@@ -8,8 +8,20 @@
 #include "game/ui/screens/loading_screen.hpp"
 #include "game/ui/screens/resolution_screen.hpp"
 #include "game/ui/screens/travel_screen.hpp"
+#include "game/ui/travel_video.hpp"
 
 namespace wayfarrow::runner {
+
+namespace {
+
+// Whether the travel view shows a moving picture. The one place that asks the video:
+// every frame while a video is open, since a frame may be waiting to be shown.
+bool travel_video_moves(const ui::GameUI& ui) {
+  const ui::TravelVideo* video = ui.travel_video();
+  return video != nullptr && video->has_open_video();
+}
+
+}  // namespace
 
 WayfarrowGame::WayfarrowGame()
     : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
@@ -31,8 +43,28 @@ void WayfarrowGame::run_pass() {
 
   controller_.loading_step(Clock::now());
   if (input.key) controller_.handle_key(*input.key);
+  draw_and_present(input.window_changed);
+}
+
+void WayfarrowGame::draw_and_present(bool window_changed) {
+  if (window_changed) screen_change_.forget();
+  const bool animates = screen_animates(controller_.mode(), travel_video_moves(ui_));
+  switch (screen_change_.next_frame(controller_, animates)) {
+    case FrameWork::NOTHING:
+      ui_.wait_for_next_frame();
+      return;
+    case FrameWork::ANIMATION:
+      if (controller_.mode() == GameMode::TRAVEL) {
+        ui_.update_area(ui::render_travel_video_frame(ui_, controller_.game_state()));
+        return;
+      }
+      break;  // the loading screen moves as a whole
+    case FrameWork::WHOLE_SCREEN: break;
+  }
   draw_current_screen();
   ui_.update();
+  // After drawing: drawing the log puts its scroll offset back within bounds.
+  screen_change_.presented(controller_);
 }
 
 void WayfarrowGame::draw_current_screen() {

@@ -2,7 +2,10 @@
 // The running game: the shell that owns the gateway, the window and the controller,
 // and runs the main loop at 60 frames per second. Each pass is one frame: poll the
 // input, let the loading screen adopt or time out, hand the key to the controller,
-// draw the current mode's screen, present and wait for the tick.
+// draw the current mode's screen, present and wait for the tick. A frame that would
+// show exactly what the last presented one showed is neither drawn nor presented: the
+// pass waits for input or the next tick instead (ScreenChange decides), and while only
+// the travel video moves, only the video is drawn and presented.
 //
 // Main thread only. Members are declared in construction order, which is also the
 // order of the console lines at start: the gateway reports on Gemini, the window
@@ -12,6 +15,7 @@
 
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_controller.hpp"
+#include "game/runner/screen_change.hpp"
 #include "game/ui/game_ui.hpp"
 
 namespace wayfarrow::runner {
@@ -32,12 +36,16 @@ class WayfarrowGame {
   ui::GameUI& ui() { return ui_; }
 
  private:
-  // Step 4 of a pass: draws the screen of the current mode.
+  // Steps 4 and 5 of a pass: draws what changed and presents it, then waits for the
+  // next frame.
+  void draw_and_present(bool window_changed);
+  // Draws the screen of the current mode.
   void draw_current_screen();
 
   std::shared_ptr<gateway::GeminiGateway> gemini_;
   ui::GameUI ui_;
   GameController controller_;
+  ScreenChange screen_change_;
 };
 
 }  // namespace wayfarrow::runner

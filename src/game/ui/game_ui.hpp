@@ -24,6 +24,7 @@
 #include "game/ui/fonts.hpp"
 #include "game/ui/frame_image.hpp"
 #include "game/ui/input.hpp"
+#include "game/ui/layout/geometry.hpp"
 #include "game/ui/palette.hpp"
 #include "game/ui/text_renderer.hpp"
 
@@ -83,7 +84,13 @@ class GameUI {
 
   // Shows the finished frame, then waits for the 60-frames-per-second tick.
   void update();
-  // How many frames update() has shown so far.
+  // The same for a frame that changed only inside `area`: only that part of the window
+  // is shown anew.
+  void update_area(Rect area);
+  // For a frame that would show nothing new: draws and shows nothing, and waits until
+  // input arrives or the next tick is due, whichever comes first.
+  void wait_for_next_frame();
+  // How many frames update() and update_area() have shown so far.
   long long frames_presented() const { return frames_presented_; }
 
   // Shuts the window and the media libraries. Nothing is drawn afterwards.

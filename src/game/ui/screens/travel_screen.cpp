@@ -38,4 +38,13 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   draw_status_panels(ui, game_state, layout.status_top, StatusPanelsVariant::TRAVEL);
 }
 
+Rect render_travel_video_frame(GameUI& ui, const state::GameState& game_state) {
+  const Rect area = travel_layout(ui.width(), ui.height()).video_area;
+  TravelVideo* video = ui.travel_video();
+  if (ui.renderer() == nullptr || video == nullptr) return area;
+  video->update_travel_video(game_state);
+  draw_travel_view(ui, *video);
+  return area;
+}
+
 }  // namespace wayfarrow::ui
