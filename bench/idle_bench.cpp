@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -103,6 +102,7 @@ struct Screen {
   const char* name;
   std::function<void(GameController&)> enter;  // brings the controller to the screen
   std::function<void(GameController&)> leave;  // undoes what enter needed, if anything
+  double longest_seconds = 1e9;                // the screen ends by itself after this
 };
 
 std::vector<Screen> screens() {
@@ -147,7 +147,9 @@ std::vector<Screen> screens() {
          }
          c.trigger_event(Clock::now());
        },
-       [](GameController& c) { c.prefetch_slot().worker_alive = false; }},
+       [](GameController& c) { c.prefetch_slot().worker_alive = false; },
+       // The loading time-out is 5 s, counted from the warm-up's start.
+       4.0},
   };
 }
 
@@ -159,14 +161,17 @@ int measure(double seconds_per_screen) {
   WayfarrowGame game;
   while (game.ui().frames_presented() == 0 && game.controller().running()) game.run_pass();
   const double first_frame = seconds_since_process_start();
+  const double first_frame_cpu = process_cpu_seconds();
 
-  std::fprintf(stderr, "first frame %.0f ms after the start, window %dx%d, %s\n", first_frame * 1000,
-               game.ui().width(), game.ui().height(), game.ui().headless() ? "headless" : "real window");
-  std::fprintf(stderr, "%-16s %10s %10s %10s   (%.1f s each)\n", "screen", "CPU %", "frames/s", "RSS MB",
-               seconds_per_screen);
-  const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(seconds_per_screen));
+  std::fprintf(stderr, "first frame %.0f ms after the start (%.0f ms of CPU time), window %dx%d, %s\n",
+               first_frame * 1000, first_frame_cpu * 1000, game.ui().width(), game.ui().height(),
+               game.ui().headless() ? "headless" : "real window");
+  std::fprintf(stderr, "%-16s %10s %10s %10s   (%.1f s each, loading at most 3.5 s)\n", "screen", "CPU %",
+               "frames/s", "RSS MB", seconds_per_screen);
   for (const Screen& screen : screens()) {
+    const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);
+    const auto length =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     GameController& controller = game.controller();
     screen.enter(controller);
     run_for(game, WARM_UP);
@@ -188,31 +193,33 @@ int measure(double seconds_per_screen) {
   return 0;
 }
 
-// Starts Xvfb on a free display and returns its process id, or -1.
+// Starts Xvfb on a display it picks itself and returns its process id once it accepts
+// clients (it reports its display number on a pipe then), or -1.
 pid_t start_xvfb(std::string& display) {
-  for (int number = 90 + static_cast<int>(getpid() % 400);; ++number) {
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
-        !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-      display = ":" + std::to_string(number);
-      break;
-    }
-  }
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
+    close(ready[0]);
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
-    execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+    const std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
-  const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-  for (int i = 0; i < 100 && pid > 0; ++i) {
-    if (std::filesystem::exists(socket)) return pid;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  close(ready[1]);
+  std::string number;
+  char c = 0;
+  while (pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (number.empty()) {
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    return -1;
   }
-  if (pid > 0) kill(pid, SIGTERM);
-  return -1;
+  display = ":" + number;
+  return pid;
 }
 
 }  // namespace
