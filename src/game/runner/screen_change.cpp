@@ -47,7 +47,8 @@ bool same_choice(const events::Choice& a, const events::Choice& b) {
 bool same_event(const std::optional<events::EventDraft>& a, const std::optional<events::EventDraft>& b) {
   if (a.has_value() != b.has_value()) return false;
   if (!a) return true;
-  if (std::tie(a->event_id, a->title, a->narrative, a->tier) != std::tie(b->event_id, b->title, b->narrative, b->tier) ||
+  if (std::tie(a->event_id, a->title, a->narrative, a->tier) !=
+          std::tie(b->event_id, b->title, b->narrative, b->tier) ||
       a->choices.size() != b->choices.size()) {
     return false;
   }

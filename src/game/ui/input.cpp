@@ -100,7 +100,9 @@ InputPoll poll_input() {
     }
   }
   // Window events do not decide, and they count even after the deciding event.
-  for (const SDL_Event& candidate : pending) poll.window_changed = poll.window_changed || window_needs_redraw(candidate);
+  for (const SDL_Event& candidate : pending) {
+    poll.window_changed = poll.window_changed || window_needs_redraw(candidate);
+  }
   return poll;
 }
 

@@ -12,7 +12,8 @@ void render_game_over_screen(GameUI& ui, const state::GameState& game_state) {
   const GameOverSummary summary = game_over_summary(game_state);
 
   fill_except(renderer, summary.background,
-              {Rect{centre_x - 400, 100, 800, 120}, Rect{centre_x - 350, 340, 700, 280}, Rect{centre_x - 300, 660, 600, 80}});
+              {Rect{centre_x - 400, 100, 800, 120}, Rect{centre_x - 350, 340, 700, 280},
+               Rect{centre_x - 300, 660, 600, 80}});
   ui.draw_panel(centre_x - 400, 100, 800, 120, summary.banner_fill, summary.banner_border, true);
   ui.draw_text(summary.title, FontRole::TITLE, summary.banner_border, centre_x, 160, TextAnchor::CENTER);
   ui.draw_text(summary.message, FontRole::HEADING, OFF_WHITE, centre_x, 260, TextAnchor::CENTER);
