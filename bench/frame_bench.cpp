@@ -1,7 +1,10 @@
-// Times every screen of the game as the main loop draws it: one full frame drawn and
-// presented, without the 60-per-second wait, at 1600 x 1000 in a hidden window. Prints
-// the median and the 99th percentile in milliseconds per screen, then the process's
-// resident memory. The goal is a 99th percentile of at most 4 ms for every screen.
+// Times every screen of the game as the main loop draws it: one frame drawn and
+// presented, without the 60-per-second wait, at 1600 x 1000 in a hidden window. Static
+// screens are drawn whole every frame (the loop draws them once); on the travel screen
+// the loop draws and presents only the video's area while nothing else changes, and
+// "travel_whole" times the whole screen. Prints the median and the 99th percentile in
+// milliseconds per screen, then the process's resident memory. The goal is a 99th
+// percentile of at most 2 ms for every screen.
 //
 // Usage: frame_bench [frames per screen, default 600]. Run it from the directory that
 // holds assets/ (the build's bin/) so the travel screen decodes its video.
@@ -55,8 +58,16 @@ int main(int argc, char** argv) {
     times.reserve(static_cast<std::size_t>(frames));
     for (int frame = -WARM_UP_FRAMES; frame < frames; ++frame) {
       const auto start = std::chrono::steady_clock::now();
-      scene.draw(ui, std::max(frame, 0));
-      SDL_RenderPresent(ui.renderer());
+      if (scene.draw_changed_area && frame > -WARM_UP_FRAMES) {
+        // The changed area alone, drawn and shown, as GameUI::update_area shows it.
+        const wayfarrow::ui::Rect area = scene.draw_changed_area(ui, std::max(frame, 0));
+        SDL_RenderFlush(ui.renderer());
+        const SDL_Rect changed{area.x, area.y, area.w, area.h};
+        SDL_UpdateWindowSurfaceRects(ui.window(), &changed, 1);
+      } else {
+        scene.draw(ui, std::max(frame, 0));
+        SDL_RenderPresent(ui.renderer());
+      }
       const auto end = std::chrono::steady_clock::now();
       if (frame >= 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }

@@ -103,7 +103,12 @@ std::vector<ScreenScene> screen_scenes() {
   const auto catalog = std::make_shared<state::ItemCatalog>();
 
   std::vector<ScreenScene> scenes;
-  scenes.push_back({"travel", [state, log](ui::GameUI& ui, int) {
+  // The travel screen as the loop draws it while only the video moves, and a frame of
+  // it drawn whole (a day on the trail, a log line, a scroll).
+  scenes.push_back({"travel",
+                    [state, log](ui::GameUI& ui, int) { ui::render_travel_screen(ui, *state, *log, true); },
+                    [state](ui::GameUI& ui, int) { return ui::render_travel_video_frame(ui, *state); }});
+  scenes.push_back({"travel_whole", [state, log](ui::GameUI& ui, int) {
                       ui::render_travel_screen(ui, *state, *log, true);
                     }});
 

@@ -7,16 +7,28 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ui/game_ui.hpp"
+#include "game/ui/layout/geometry.hpp"
 
 namespace wayfarrow::bench {
 
 struct ScreenScene {
+  using Draw = std::function<void(ui::GameUI& ui, int frame)>;
+  using DrawArea = std::function<ui::Rect(ui::GameUI& ui, int frame)>;
+
+  ScreenScene(std::string scene_name, Draw draw_frame, DrawArea draw_area = {})
+      : name(std::move(scene_name)), draw(std::move(draw_frame)), draw_changed_area(std::move(draw_area)) {}
+
   std::string name;  // also the screenshot's file name, without ".png"
   // Draws frame number `frame` of the scene (animated scenes move with it).
-  std::function<void(ui::GameUI& ui, int frame)> draw;
+  Draw draw;
+  // For a scene whose frames after the first change only in one area, as the main loop
+  // draws them (the travel video): draws frame `frame` there and returns the area. Empty
+  // when every frame is drawn whole.
+  DrawArea draw_changed_area;
 };
 
 // Every scene, in the order above. The scenes share the data they draw.

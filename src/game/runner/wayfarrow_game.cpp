@@ -9,27 +9,27 @@
 #include "game/ui/screens/outcome_wait_screen.hpp"
 #include "game/ui/screens/resolution_screen.hpp"
 #include "game/ui/screens/travel_screen.hpp"
+#include "game/ui/travel_video.hpp"
 
 namespace wayfarrow::runner {
+
+namespace {
+
+// Whether the travel view shows a moving picture. The one place that asks the video:
+// every frame while a video is open, since a frame may be waiting to be shown.
+bool travel_video_moves(const ui::GameUI& ui) {
+  const ui::TravelVideo* video = ui.travel_video();
+  return video != nullptr && video->has_open_video();
+}
+
+}  // namespace
 
 WayfarrowGame::WayfarrowGame()
     : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
       controller_(gemini_) {}
 
 void WayfarrowGame::run() {
-  while (controller_.running()) {
-    const ui::InputPoll input = ui_.handle_events();
-    if (input.close_requested) controller_.request_quit();
-    // Turning the wheel away from the player moves the log toward the newest entries.
-    if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
-
-    const Clock::time_point now = Clock::now();
-    controller_.loading_step(now);
-    controller_.outcome_step(now);
-    if (input.key) controller_.handle_key(*input.key);
-    draw_current_screen();
-    ui_.update();
-  }
+  while (controller_.running()) run_pass();
   // From here on a worker that is still ending prints nothing: the farewell line is
   // the last one.
   base::seal_console_to_this_thread();
@@ -37,6 +37,40 @@ void WayfarrowGame::run() {
   controller_.shut_down();
   base::console_blank_line();
   base::console_line("Thanks for playing Wayfarrow!");
+}
+
+void WayfarrowGame::run_pass() {
+  const ui::InputPoll input = ui_.handle_events();
+  if (input.close_requested) controller_.request_quit();
+  // Turning the wheel away from the player moves the log toward the newest entries.
+  if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
+
+  const Clock::time_point now = Clock::now();
+  controller_.loading_step(now);
+  controller_.outcome_step(now);
+  if (input.key) controller_.handle_key(*input.key);
+  draw_and_present(input.window_changed);
+}
+
+void WayfarrowGame::draw_and_present(bool window_changed) {
+  if (window_changed) screen_change_.forget();
+  const bool animates = screen_animates(controller_.mode(), travel_video_moves(ui_));
+  switch (screen_change_.next_frame(controller_, animates)) {
+    case FrameWork::NOTHING:
+      ui_.wait_for_next_frame();
+      return;
+    case FrameWork::ANIMATION:
+      if (controller_.mode() == GameMode::TRAVEL) {
+        ui_.update_area(ui::render_travel_video_frame(ui_, controller_.game_state()));
+        return;
+      }
+      break;  // the loading screen moves as a whole
+    case FrameWork::WHOLE_SCREEN: break;
+  }
+  draw_current_screen();
+  ui_.update();
+  // After drawing: drawing the log puts its scroll offset back within bounds.
+  screen_change_.presented(controller_);
 }
 
 void WayfarrowGame::draw_current_screen() {

@@ -3,7 +3,10 @@
 // and runs the main loop at 60 frames per second. Each pass is one frame: poll the
 // input, let the loading screen adopt or time out and the waiting screen take its
 // outcome, hand the key to the controller, draw the current mode's screen, present and
-// wait for the tick.
+// wait for the tick. A frame that would show exactly what the last presented one showed
+// is neither drawn nor presented: the pass waits for input or the next tick instead
+// (ScreenChange decides), and while only the travel video moves, only the video is
+// drawn and presented.
 //
 // Main thread only. Members are declared in construction order, which is also the
 // order of the console lines at start: the gateway reports on Gemini, the window
@@ -13,6 +16,7 @@
 
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_controller.hpp"
+#include "game/runner/screen_change.hpp"
 #include "game/ui/game_ui.hpp"
 
 namespace wayfarrow::runner {
@@ -24,13 +28,25 @@ class WayfarrowGame {
   // The main loop; returns after the player has quit and the window has been shut.
   void run();
 
+  // One pass of the main loop, which is one frame. run() makes passes while the game
+  // runs; the idle benchmark makes them itself, screen by screen.
+  void run_pass();
+
+  // What the loop runs on, for the benchmarks that drive it.
+  GameController& controller() { return controller_; }
+  ui::GameUI& ui() { return ui_; }
+
  private:
-  // Step 4 of a pass: draws the screen of the current mode.
+  // Steps 4 and 5 of a pass: draws what changed and presents it, then waits for the
+  // next frame.
+  void draw_and_present(bool window_changed);
+  // Draws the screen of the current mode.
   void draw_current_screen();
 
   std::shared_ptr<gateway::GeminiGateway> gemini_;
   ui::GameUI ui_;
   GameController controller_;
+  ScreenChange screen_change_;
 };
 
 }  // namespace wayfarrow::runner

@@ -32,20 +32,29 @@ std::filesystem::path beside_program(std::string_view file_name) {
 
 Font::Font(FontRole role, const std::filesystem::path& main_file,
            const std::filesystem::path& fallback_file)
-    : role_(role), main_(open_face(main_file, rendered_point_size(role))) {
+    : role_(role), main_(open_face(main_file, rendered_point_size(role))), fallback_file_(fallback_file) {
   check(main_ != nullptr, "Cannot open the typeface " + main_file.string());
-  // Without the fallback face, emoji and symbols are simply left out of the texts.
-  if (!fallback_file.empty()) fallback_ = open_face(fallback_file, rendered_point_size(role));
   line_height_ = TTF_FontHeight(main_.get());
-  if (fallback_) fallback_top_offset_ = TTF_FontAscent(main_.get()) - TTF_FontAscent(fallback_.get());
+}
+
+TTF_Font* Font::fallback_face() const {
+  if (!fallback_tried_) {
+    fallback_tried_ = true;
+    // Without the fallback face, emoji and symbols are simply left out of the texts.
+    if (!fallback_file_.empty()) fallback_ = open_face(fallback_file_, rendered_point_size(role_));
+    if (fallback_) fallback_top_offset_ = TTF_FontAscent(main_.get()) - TTF_FontAscent(fallback_.get());
+  }
+  return fallback_.get();
 }
 
 TTF_Font* Font::face(GlyphFace face) const {
-  return face == GlyphFace::MAIN ? main_.get() : fallback_.get();
+  return face == GlyphFace::MAIN ? main_.get() : fallback_face();
 }
 
 int Font::baseline_offset(GlyphFace face) const {
-  return face == GlyphFace::MAIN ? 0 : fallback_top_offset_;
+  if (face == GlyphFace::MAIN) return 0;
+  fallback_face();
+  return fallback_top_offset_;
 }
 
 int Font::height_above_ascent(const TextRun& run) const {
@@ -72,7 +81,8 @@ int Font::run_width(const TextRun& run) const {
 LineLayout Font::layout_line(std::string_view text) const {
   auto main_has = [this](char32_t c) { return TTF_GlyphIsProvided32(main_.get(), c) != 0; };
   auto fallback_has = [this](char32_t c) {
-    return fallback_ && TTF_GlyphIsProvided32(fallback_.get(), c) != 0;
+    TTF_Font* fallback = fallback_face();
+    return fallback != nullptr && TTF_GlyphIsProvided32(fallback, c) != 0;
   };
   LineLayout layout;
   long long x = 0;

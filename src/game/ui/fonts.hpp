@@ -77,8 +77,9 @@ struct RenderedRun {
 
 class Font {
  public:
-  // Opens the main face (throws SdlError when it cannot) and, when the file opens, the
-  // fallback face at the same size.
+  // Opens the main face (throws SdlError when it cannot). The fallback face at the same
+  // size is opened when a text first needs a character the main face lacks, so a start
+  // whose first frame has no emoji or symbol does not wait for it.
   Font(FontRole role, const std::filesystem::path& main_file,
        const std::filesystem::path& fallback_file);
 
@@ -99,6 +100,8 @@ class Font {
 
  private:
   TTF_Font* face(GlyphFace face) const;
+  // The fallback face, opened on first use; null when symbola.ttf is missing.
+  TTF_Font* fallback_face() const;
   int run_width(const TextRun& run) const;
   // Where a run's image would sit if no glyph reached above its face's ascent: the
   // fallback face is shifted so that it shares the main face's baseline.
@@ -108,9 +111,11 @@ class Font {
 
   FontRole role_;
   SdlPtr<TTF_Font> main_;
-  SdlPtr<TTF_Font> fallback_;  // null when symbola.ttf is missing
+  std::filesystem::path fallback_file_;
+  mutable bool fallback_tried_ = false;
+  mutable SdlPtr<TTF_Font> fallback_;  // null until opened, and when symbola.ttf is missing
   int line_height_ = 0;
-  int fallback_top_offset_ = 0;
+  mutable int fallback_top_offset_ = 0;
 };
 
 // The five fonts, opened in the order title, heading, body, small, tiny.

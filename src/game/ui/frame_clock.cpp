@@ -16,4 +16,8 @@ void FrameClock::tick() {
   last_tick_ = std::chrono::steady_clock::now();
 }
 
+std::chrono::steady_clock::duration FrameClock::time_left() const {
+  return std::max(last_tick_ + period_ - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
+}
+
 }  // namespace wayfarrow::ui

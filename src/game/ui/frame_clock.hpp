@@ -14,6 +14,9 @@ class FrameClock {
   // Sleeps out the rest of the current frame, then starts the next one.
   void tick();
 
+  // What is left of the current frame; zero once the next tick is due.
+  std::chrono::steady_clock::duration time_left() const;
+
  private:
   std::chrono::steady_clock::duration period_;
   std::chrono::steady_clock::time_point last_tick_;

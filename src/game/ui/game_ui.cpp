@@ -1,6 +1,7 @@
 #include "game/ui/game_ui.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -192,7 +193,31 @@ void GameUI::draw_panel(int x, int y, int width, int height, Rgba colour, Rgba b
 void GameUI::update() {
   if (!media_) return;
   SDL_RenderPresent(media_->renderer.get());
+  ++frames_presented_;
   media_->clock.tick();
+}
+
+void GameUI::update_area(Rect area) {
+  if (!media_) return;
+  // The software renderer draws straight into the window's surface; once its queue is
+  // flushed, the changed part alone is copied to the screen.
+  SDL_RenderFlush(media_->renderer.get());
+  const SDL_Rect changed{area.x, area.y, area.w, area.h};
+  SDL_UpdateWindowSurfaceRects(media_->window.get(), &changed, 1);
+  ++frames_presented_;
+  media_->clock.tick();
+}
+
+void GameUI::wait_for_next_frame() {
+  if (!media_) return;
+  const auto left = media_->clock.time_left();
+  if (left > std::chrono::steady_clock::duration::zero()) {
+    // Whole milliseconds, rounded up, so the wait never ends just before the tick.
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(milliseconds, 1000)));
+  }
+  // Input cuts the wait short and is taken in the next pass; otherwise the tick is due.
+  if (media_->clock.time_left() == std::chrono::steady_clock::duration::zero()) media_->clock.tick();
 }
 
 void GameUI::quit() { media_.reset(); }

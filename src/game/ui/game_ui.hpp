@@ -26,6 +26,7 @@
 #include "game/ui/fonts.hpp"
 #include "game/ui/frame_image.hpp"
 #include "game/ui/input.hpp"
+#include "game/ui/layout/geometry.hpp"
 #include "game/ui/palette.hpp"
 #include "game/ui/text_renderer.hpp"
 
@@ -97,6 +98,14 @@ class GameUI {
 
   // Shows the finished frame, then waits for the 60-frames-per-second tick.
   void update();
+  // The same for a frame that changed only inside `area`: only that part of the window
+  // is shown anew.
+  void update_area(Rect area);
+  // For a frame that would show nothing new: draws and shows nothing, and waits until
+  // input arrives or the next tick is due, whichever comes first.
+  void wait_for_next_frame();
+  // How many frames update() and update_area() have shown so far.
+  long long frames_presented() const { return frames_presented_; }
 
   // Shuts the window and the media libraries. Nothing is drawn afterwards.
   void quit();
@@ -124,6 +133,7 @@ class GameUI {
   int height_;
   bool headless_;
   std::array<int, ALL_FONT_ROLES.size()> line_heights_{};
+  long long frames_presented_ = 0;
   std::unique_ptr<Media> media_;  // null after quit()
 };
 

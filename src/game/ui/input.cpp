@@ -65,6 +65,24 @@ std::optional<InputPoll> decide(const SDL_Event& event) {
 
 }  // namespace
 
+bool window_needs_redraw(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+      }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: return true;
+    default: return false;
+  }
+}
+
 InputPoll poll_input() {
   SDL_PumpEvents();
   // Take everything that is pending now, all at once; events arriving while we look at
@@ -74,10 +92,18 @@ InputPoll poll_input() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     pending.push_back(event);
   }
+  InputPoll poll;
   for (const SDL_Event& candidate : pending) {
-    if (auto decided = decide(candidate)) return *decided;
+    if (auto decided = decide(candidate)) {
+      poll = *decided;
+      break;
+    }
   }
-  return InputPoll{};
+  // Window events do not decide, and they count even after the deciding event.
+  for (const SDL_Event& candidate : pending) {
+    poll.window_changed = poll.window_changed || window_needs_redraw(candidate);
+  }
+  return poll;
 }
 
 }  // namespace wayfarrow::ui

@@ -5,7 +5,8 @@
 // reaches the controller per frame, a second key in the same frame is lost, a key after
 // a wheel movement is lost, and a close request after a key press is lost (the window
 // stays open). Mouse motion, buttons, key releases, held-key repeats and window events
-// never decide. Main thread only.
+// never decide; a window event that may have cost the window its pixels is noted
+// wherever it stands in the queue. Main thread only.
 
 #include <optional>
 
@@ -21,12 +22,19 @@ namespace wayfarrow::ui {
 // - wheel_y: subtract it from the event log's scroll offset (positive when the wheel
 //   turned away from the user, so the view moves toward the newest entries);
 // - close_requested: clear the main loop's running flag.
-// At most one of the three is set.
+// At most one of the three is set. Besides them:
+// - window_changed: the window was shown, exposed, restored or resized, so the next
+//   frame must be drawn whole even if nothing in the game changed.
 struct InputPoll {
   std::optional<runner::Key> key;
   int wheel_y = 0;
   bool close_requested = false;
+  bool window_changed = false;
 };
+
+// Whether `event` may have cost the window its pixels (shown, exposed, restored,
+// resized, or the renderer's targets were lost).
+bool window_needs_redraw(const SDL_Event& event);
 
 // Our key for an SDL key code. Main-row digits map to DIGIT_0..DIGIT_9; keypad digits,
 // keypad Enter and every key the game does not use map to OTHER; code 0 maps to NONE.

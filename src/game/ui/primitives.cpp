@@ -1,5 +1,7 @@
 #include "game/ui/primitives.hpp"
 
+#include "game/ui/layout/uncovered_area.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -130,6 +132,24 @@ void fill(SDL_Renderer* renderer, Rgba colour) {
   if (renderer == nullptr) return;
   use_colour(renderer, colour);
   SDL_RenderClear(renderer);
+}
+
+void fill_except(SDL_Renderer* renderer, Rgba colour, std::initializer_list<Rect> covered) {
+  fill_except(renderer, colour, std::span<const Rect>(covered.begin(), covered.size()));
+}
+
+void fill_except(SDL_Renderer* renderer, Rgba colour, std::span<const Rect> covered) {
+  if (renderer == nullptr) return;
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return;
+  const std::vector<Rect> parts = uncovered_area(Rect{0, 0, width, height}, covered);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(parts.size());
+  for (const Rect& part : parts) rects.push_back(SDL_Rect{part.x, part.y, part.w, part.h});
+  if (rects.empty()) return;
+  use_colour(renderer, colour);
+  SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
 }
 
 void fill_rect(SDL_Renderer* renderer, Rgba colour, Rect rect) {

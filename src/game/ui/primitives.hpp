@@ -9,6 +9,7 @@
 // Angles are in radians, counted from the rightmost point of the shape and growing
 // counter-clockwise as seen on the screen, so 0 to pi is the upper half.
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -22,6 +23,12 @@ namespace wayfarrow::ui {
 
 // Paints the whole window.
 void fill(SDL_Renderer* renderer, Rgba colour);
+
+// Paints the whole window except the `covered` rectangles: a screen's background, under
+// panels that the screen draws next and that paint their whole rectangles. Painting
+// under them first would only double the memory traffic of the frame.
+void fill_except(SDL_Renderer* renderer, Rgba colour, std::span<const Rect> covered);
+void fill_except(SDL_Renderer* renderer, Rgba colour, std::initializer_list<Rect> covered);
 
 // Paints `rect`.
 void fill_rect(SDL_Renderer* renderer, Rgba colour, Rect rect);

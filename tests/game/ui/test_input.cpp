@@ -62,6 +62,13 @@ void push_mouse_button() {
   push(event);
 }
 
+void push_window_event(SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<Uint8>(what);
+  push(event);
+}
+
 class InputTest : public testing::UiTest {};
 
 TEST_F(InputTest, NothingPendingMeansNothingHappened) {
@@ -126,6 +133,32 @@ TEST_F(InputTest, MotionButtonsReleasesAndRepeatsNeverDecide) {
   push_key_down(SDLK_SPACE, KMOD_NONE, 1);  // a held key repeating
   push_key_down(SDLK_ESCAPE);
   EXPECT_EQ(ui().handle_events().key, Key::ESCAPE);
+}
+
+TEST_F(InputTest, WindowEventsThatMayCostPixelsAreNotedWhereverTheyStand) {
+  struct Case {
+    SDL_WindowEventID event;
+    bool needs_redraw;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_SHOWN, true},        {SDL_WINDOWEVENT_EXPOSED, true},
+      {SDL_WINDOWEVENT_RESTORED, true},     {SDL_WINDOWEVENT_MAXIMIZED, true},
+      {SDL_WINDOWEVENT_RESIZED, true},      {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+      {SDL_WINDOWEVENT_HIDDEN, false},      {SDL_WINDOWEVENT_MOVED, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_ENTER, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.event));
+    // Behind the key that decides the frame, and the key still arrives.
+    push_key_down(SDLK_SPACE);
+    push_window_event(c.event);
+    const InputPoll poll = ui().handle_events();
+    EXPECT_EQ(poll.key, Key::SPACE);
+    EXPECT_EQ(poll.window_changed, c.needs_redraw);
+  }
+  push_window_event(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_TRUE(ui().handle_events().window_changed);
+  EXPECT_FALSE(ui().handle_events().window_changed) << "noted once";
 }
 
 TEST_F(InputTest, AKeyWithCodeZeroTakesTheFrameButGivesNoKey) {

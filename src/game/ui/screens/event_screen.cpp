@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ui/layout/event_screen_layout.hpp"
 #include "game/ui/layout/screen_layout.hpp"
@@ -83,7 +84,11 @@ void render_event_screen(GameUI& ui, const events::EventDraft& event, const stat
   const int width = ui.width();
   const int height = ui.height();
   const EventScreenLayout layout = event_screen_layout(width, height, event.choices.size());
-  fill(renderer, DARK_GRAY);
+  std::vector<Rect> panels{layout.title_panel, layout.narrative_panel, layout.header_panel};
+  for (int i = 0; i < layout.choice_count; ++i) panels.push_back(layout.choice_panel(i));
+  const StatusPanelsLayout status = status_panels_layout(width, event_status_top(height));
+  panels.insert(panels.end(), {status.resources, status.party, status.controls});
+  fill_except(renderer, DARK_GRAY, panels);
 
   const Rect title = layout.title_panel;
   ui.draw_panel(title.x, title.y, title.w, title.h, DARK_BROWN, BRIGHT_RED, true);

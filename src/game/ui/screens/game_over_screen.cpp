@@ -11,7 +11,9 @@ void render_game_over_screen(GameUI& ui, const state::GameState& game_state) {
   const int centre_x = ui.width() / 2;
   const GameOverSummary summary = game_over_summary(game_state);
 
-  fill(renderer, summary.background);
+  fill_except(renderer, summary.background,
+              {Rect{centre_x - 400, 100, 800, 120}, Rect{centre_x - 350, 340, 700, 280},
+               Rect{centre_x - 300, 660, 600, 80}});
   ui.draw_panel(centre_x - 400, 100, 800, 120, summary.banner_fill, summary.banner_border, true);
   ui.draw_text(summary.title, FontRole::TITLE, summary.banner_border, centre_x, 160, TextAnchor::CENTER);
   ui.draw_text(summary.message, FontRole::HEADING, summary.message_colour, centre_x, 260, TextAnchor::CENTER);

@@ -16,7 +16,8 @@ void render_inventory_screen(GameUI& ui, const state::GameState& game_state,
   const int centre_x = width / 2;
   const state::GameState& s = game_state;
 
-  fill(renderer, DARK_BROWN);
+  fill_except(renderer, DARK_BROWN,
+              {Rect{centre_x - 250, 20, 500, 80}, Rect{40, 120, width - 80, 180}, Rect{40, 320, width - 80, 400}});
   ui.draw_panel(centre_x - 250, 20, 500, 80, TAN, GOLD, true);
   ui.draw_text("\U0001F392 INVENTORY \U0001F392", FontRole::TITLE, DARK_BROWN, centre_x, 60, TextAnchor::CENTER);
 

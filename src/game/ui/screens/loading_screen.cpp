@@ -19,8 +19,9 @@ void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText
   const int centre_x = width / 2;
   const LoadingFrame frame = loading_frame(elapsed_seconds, width);
 
-  fill(renderer, DARK_BLUE);
-  fill_rect(renderer, ORANGE, Rect{0, height / 2, width, height / 2});
+  const Rect lower_half{0, height / 2, width, height / 2};
+  fill_except(renderer, DARK_BLUE, {lower_half, Rect{centre_x - 350, 150, 700, 120}});
+  fill_rect(renderer, ORANGE, lower_half);
 
   ui.draw_panel(centre_x - 350, 150, 700, 120, DARK_BROWN, BRIGHT_YELLOW, true);
   ui.draw_text(text.title, FontRole::TITLE, BRIGHT_YELLOW, centre_x, 180, TextAnchor::CENTER);

@@ -10,7 +10,8 @@ void render_resolution_screen(GameUI& ui, std::string_view resolution_text) {
   const int width = ui.width();
   const int centre_x = width / 2;
 
-  fill(renderer, DARK_GRAY);
+  fill_except(renderer, DARK_GRAY,
+              {Rect{centre_x - 300, 30, 600, 90}, Rect{80, 150, width - 160, 450}, Rect{centre_x - 250, 650, 500, 70}});
   ui.draw_panel(centre_x - 300, 30, 600, 90, DARK_BROWN, GOLD, true);
   ui.draw_text("*** OUTCOME ***", FontRole::TITLE, BRIGHT_YELLOW, centre_x, 75, TextAnchor::CENTER);
 

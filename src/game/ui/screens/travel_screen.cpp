@@ -16,7 +16,9 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   const TravelLayout layout = travel_layout(ui.width(), ui.height());
   TravelVideo* video = ui.travel_video();
 
-  fill(renderer, OCEAN_BLUE);
+  const StatusPanelsLayout status = status_panels_layout(ui.width(), layout.status_top);
+  fill_except(renderer, OCEAN_BLUE, {layout.video_panel, layout.timeline_panel, layout.log_panel, status.resources,
+                                     status.party, status.controls});
   if (video != nullptr) video->update_travel_video(game_state);
 
   const Rect panel = layout.video_panel;
@@ -34,6 +36,15 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
                layout.ai_label.x, layout.ai_label.y);
 
   draw_status_panels(ui, game_state, layout.status_top, StatusPanelsVariant::TRAVEL);
+}
+
+Rect render_travel_video_frame(GameUI& ui, const state::GameState& game_state) {
+  const Rect area = travel_layout(ui.width(), ui.height()).video_area;
+  TravelVideo* video = ui.travel_video();
+  if (ui.renderer() == nullptr || video == nullptr) return area;
+  video->update_travel_video(game_state);
+  draw_travel_view(ui, *video);
+  return area;
 }
 
 }  // namespace wayfarrow::ui

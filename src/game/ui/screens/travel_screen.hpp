@@ -8,6 +8,7 @@
 #include "game/state/game_state.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/layout/event_log.hpp"
+#include "game/ui/layout/geometry.hpp"
 
 namespace wayfarrow::ui {
 
@@ -15,5 +16,9 @@ namespace wayfarrow::ui {
 // "AI ON" or the grey cloud with the red cross and "AI OFF".
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
                           bool gemini_online);
+
+// Draws only the travel view (the video's next frame) over the screen drawn before, for
+// a frame in which nothing but the video moves, and returns the area it drew.
+Rect render_travel_video_frame(GameUI& ui, const state::GameState& game_state);
 
 }  // namespace wayfarrow::ui

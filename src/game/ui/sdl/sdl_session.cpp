@@ -17,6 +17,12 @@ constexpr Uint32 SDL_SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TI
 }  // namespace
 
 SdlSession::SdlSession() {
+  // The software-drawn frame goes to the window by the display's own path (on X11,
+  // shared memory), never through an OpenGL texture: without a GPU that texture is drawn
+  // by a software rasteriser at many times the cost. SDL decides this when its video
+  // starts, and without this hint it first makes a test window with an OpenGL context
+  // to ask for the GPU's vendor; with it, no OpenGL library is even loaded.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   check(SDL_Init(SDL_SUBSYSTEMS) == 0, "SDL_Init");
   if (TTF_Init() != 0) {
     const std::string message = "TTF_Init: " + sdl_error_text();

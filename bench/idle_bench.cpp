@@ -1,0 +1,264 @@
+// The idle benchmark: runs the game's real main loop in a real X window, one screen at a
+// time with nobody pressing a key, and prints for each screen the share of one CPU core
+// the game takes (all its threads), the frames it presented per second and its resident
+// memory; before that, the time from the program's start to its first presented frame.
+// Goals: every static screen at most 3 % of a core, the travel screen with its video
+// and the loading screen at most 25 %, the first frame within 0.5 s, memory at most
+// 120 MB.
+//
+// Usage: idle_bench [seconds per screen, default 4]. Run it from the build's bin/ so
+// assets/ is found. Without DISPLAY it starts its own Xvfb with a 1920 x 1080 screen
+// (so the window is drawn at scale 1), runs the measurement in a fresh child process
+// (so the start-up time counts from a real program start) and stops the Xvfb again.
+// The game runs off-line: events and outcomes come from the deck.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/config_loader.hpp"
+#include "game/runner/wayfarrow_game.hpp"
+#include "main/launcher_report.hpp"
+
+namespace {
+
+using wayfarrow::runner::Clock;
+using wayfarrow::runner::GameController;
+using wayfarrow::runner::GameMode;
+using wayfarrow::runner::Key;
+using wayfarrow::runner::WayfarrowGame;
+
+constexpr const char* CHILD_FLAG = "--measure";
+constexpr auto WARM_UP = std::chrono::milliseconds(500);
+
+double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// CPU seconds spent so far by every thread of this process.
+double process_cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long status_kb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+  }
+  return -1;
+}
+
+// Seconds since this process started, on the kernel's own clock (10 ms steps).
+double seconds_since_process_start() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text;
+  std::getline(stat, text);
+  // Fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  // starttime is field 22; the stream starts at field 3.
+  for (int index = 3; index <= 22 && fields >> field; ++index) {
+  }
+  const double start = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - start;
+}
+
+void run_for(WayfarrowGame& game, std::chrono::steady_clock::duration length) {
+  const auto end = std::chrono::steady_clock::now() + length;
+  while (std::chrono::steady_clock::now() < end && game.controller().running()) game.run_pass();
+}
+
+// Waits (bounded) until the off-line prefetch worker has delivered its event.
+bool wait_for_prefetched_event(GameController& controller) {
+  for (int i = 0; i < 500; ++i) {
+    {
+      const std::lock_guard lock(controller.prefetch_slot().mutex);
+      if (controller.prefetch_slot().event && !controller.prefetch_slot().worker_alive) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+struct Screen {
+  const char* name;
+  std::function<void(GameController&)> enter;  // brings the controller to the screen
+  std::function<void(GameController&)> leave;  // undoes what enter needed, if anything
+  double longest_seconds = 1e9;                // the screen ends by itself after this
+};
+
+std::vector<Screen> screens() {
+  return {
+      {"travel, day 1", [](GameController&) {}, {}},
+      // A day on the trail with no event: the video plays from day 2.
+      {"travel, video", [](GameController& c) { c.advance_travel(15, 0.99); }, {}},
+      {"inventory", [](GameController& c) { c.handle_key(Key::I); },
+       [](GameController& c) { c.handle_key(Key::ESCAPE); }},
+      {"event",
+       [](GameController& c) {
+         wait_for_prefetched_event(c);
+         c.trigger_event(Clock::now());
+       },
+       {}},
+      {"outcome",
+       [](GameController& c) {
+         const auto& event = c.current_event();
+         for (std::size_t i = 0; event && i < event->choices.size(); ++i) {
+           if (event->choices[i].is_available(c.game_state())) {
+             c.resolve_choice(i);
+             break;
+           }
+         }
+       },
+       [](GameController& c) { c.handle_key(Key::SPACE); }},
+      {"game over",
+       [](GameController& c) {
+         c.game_state().miles_traveled = c.game_state().target_miles - 1;
+         c.advance_travel(15, 0.99);
+       },
+       [](GameController& c) { c.handle_key(Key::R); }},
+      // The loading screen waits for an event that does not come: the slot is emptied
+      // and marked busy so that no worker starts, and the wait stays under the time-out.
+      {"loading",
+       [](GameController& c) {
+         wait_for_prefetched_event(c);
+         {
+           const std::lock_guard lock(c.prefetch_slot().mutex);
+           c.prefetch_slot().event.reset();
+           c.prefetch_slot().worker_alive = true;
+         }
+         c.trigger_event(Clock::now());
+       },
+       [](GameController& c) { c.prefetch_slot().worker_alive = false; },
+       // The loading time-out is 5 s, counted from the warm-up's start.
+       4.0},
+  };
+}
+
+int measure(double seconds_per_screen) {
+  // Exactly what the program does at start, off-line.
+  wayfarrow::config::load_configuration();
+  unsetenv("GEMINI_API_KEY");
+  wayfarrow::launcher::print_launcher_report();
+  WayfarrowGame game;
+  while (game.ui().frames_presented() == 0 && game.controller().running()) game.run_pass();
+  const double first_frame = seconds_since_process_start();
+  const double first_frame_cpu = process_cpu_seconds();
+
+  std::fprintf(stderr, "first frame %.0f ms after the start (%.0f ms of CPU time), window %dx%d, %s\n",
+               first_frame * 1000, first_frame_cpu * 1000, game.ui().width(), game.ui().height(),
+               game.ui().headless() ? "headless" : "real window");
+  std::fprintf(stderr, "%-16s %10s %10s %10s   (%.1f s each, loading at most 3.5 s)\n", "screen", "CPU %",
+               "frames/s", "RSS MB", seconds_per_screen);
+  for (const Screen& screen : screens()) {
+    const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);
+    const auto length =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    GameController& controller = game.controller();
+    screen.enter(controller);
+    run_for(game, WARM_UP);
+    const double cpu_before = process_cpu_seconds();
+    const long long frames_before = game.ui().frames_presented();
+    const auto start = std::chrono::steady_clock::now();
+    run_for(game, length);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = process_cpu_seconds() - cpu_before;
+    const auto frames = static_cast<double>(game.ui().frames_presented() - frames_before);
+    std::fprintf(stderr, "%-16s %10.1f %10.1f %10.1f   (mode %s)\n", screen.name, 100.0 * cpu / wall, frames / wall,
+                 static_cast<double>(status_kb("VmRSS")) / 1024.0,
+                 std::string(wayfarrow::runner::to_string(controller.mode())).c_str());
+    if (screen.leave) screen.leave(controller);
+  }
+  std::fprintf(stderr, "peak resident memory %.1f MB\n", static_cast<double>(status_kb("VmHWM")) / 1024.0);
+  game.controller().request_quit();
+  game.run();
+  return 0;
+}
+
+// Starts Xvfb on a display it picks itself and returns its process id once it accepts
+// clients (it reports its display number on a pipe then), or -1.
+pid_t start_xvfb(std::string& display) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(ready[0]);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    const std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ready[1]);
+  std::string number;
+  char c = 0;
+  while (pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (number.empty()) {
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    return -1;
+  }
+  display = ":" + number;
+  return pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool child = argc > 1 && std::strcmp(argv[1], CHILD_FLAG) == 0;
+  const char* seconds_text = child ? (argc > 2 ? argv[2] : "4") : (argc > 1 ? argv[1] : "4");
+  const double seconds = std::max(0.5, std::strtod(seconds_text, nullptr));
+  if (child) return measure(seconds);
+
+  // A real window, whatever the caller's environment says.
+  setenv("UI_HEADLESS", "0", 1);
+  unsetenv("SDL_VIDEODRIVER");
+  pid_t xvfb = -1;
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    std::string own;
+    xvfb = start_xvfb(own);
+    if (xvfb < 0) {
+      std::fprintf(stderr, "idle_bench: cannot start Xvfb\n");
+      return 1;
+    }
+    setenv("DISPLAY", own.c_str(), 1);
+    std::fprintf(stderr, "own Xvfb on %s, 1920x1080\n", own.c_str());
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The game's console lines are not part of the figures.
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    const std::string text(seconds_text);
+    execl("/proc/self/exe", argv[0], CHILD_FLAG, text.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+  if (xvfb > 0) {
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+  }
+  return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}

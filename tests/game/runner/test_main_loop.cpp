@@ -1,0 +1,198 @@
+// The main loop presents a frame only when the screen would change: a static screen is
+// drawn once, and once more after anything it shows changes. Runs the real loop on a
+// hidden window, off-line.
+
+#include "game/runner/wayfarrow_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "support/env_guard.hpp"
+
+namespace wayfarrow::runner {
+namespace {
+
+using testing::EnvGuard;
+
+constexpr int PASSES = 4;
+
+void push_key(SDL_Keycode code) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = code;
+  SDL_PushEvent(&event);
+}
+
+void push_window_event(SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<Uint8>(what);
+  SDL_PushEvent(&event);
+}
+
+void push_wheel(int amount) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = amount;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&event);
+}
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Off-line: events and outcomes come from the deck, at once.
+    key_guard() = std::make_unique<EnvGuard>("GEMINI_API_KEY");
+    key_guard()->unset();
+    game() = std::make_unique<WayfarrowGame>();
+  }
+  static void TearDownTestSuite() {
+    game().reset();
+    key_guard().reset();
+  }
+
+  void SetUp() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    back_to_the_trail();
+    // The trail is shown before the test starts.
+    frames_in(PASSES);
+  }
+
+  // Leaves whatever screen an earlier test ended on, the way a player would.
+  static void back_to_the_trail() {
+    GameController& c = controller();
+    if (pretended_busy()) {
+      c.prefetch_slot().worker_alive = false;
+      pretended_busy() = false;
+    }
+    for (int step = 0; step < 5 && c.mode() != GameMode::TRAVEL; ++step) {
+      switch (c.mode()) {
+        case GameMode::LOADING: c.handle_key(Key::ESCAPE); break;
+        case GameMode::EVENT:
+          for (std::size_t i = 0; c.mode() == GameMode::EVENT && i < c.current_event()->choices.size(); ++i) {
+            c.resolve_choice(i);
+          }
+          break;
+        case GameMode::RESOLUTION: c.handle_key(Key::SPACE); break;
+        case GameMode::INVENTORY: c.handle_key(Key::ESCAPE); break;
+        case GameMode::GAME_OVER: c.handle_key(Key::R); break;
+        case GameMode::TRAVEL: break;
+      }
+    }
+    ASSERT_EQ(c.mode(), GameMode::TRAVEL);
+  }
+
+  // An event falls due with none delivered and, as far as the controller can tell, a
+  // worker still at it: the loading screen waits (its time-out is seconds away).
+  static void wait_on_the_loading_screen() {
+    GameController& c = controller();
+    ASSERT_TRUE(c.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+    {
+      const std::lock_guard lock(c.prefetch_slot().mutex);
+      c.prefetch_slot().event.reset();
+      c.prefetch_slot().worker_alive = true;
+    }
+    pretended_busy() = true;
+    c.trigger_event(Clock::now());
+    ASSERT_EQ(c.mode(), GameMode::LOADING);
+  }
+
+  static bool& pretended_busy() {
+    static bool busy = false;
+    return busy;
+  }
+
+  // Frames presented over `passes` passes of the loop.
+  static long long frames_in(int passes) {
+    const long long before = game()->ui().frames_presented();
+    for (int i = 0; i < passes; ++i) game()->run_pass();
+    return game()->ui().frames_presented() - before;
+  }
+
+  static GameController& controller() { return game()->controller(); }
+
+  static std::unique_ptr<WayfarrowGame>& game() {
+    static std::unique_ptr<WayfarrowGame> instance;
+    return instance;
+  }
+  static std::unique_ptr<EnvGuard>& key_guard() {
+    static std::unique_ptr<EnvGuard> instance;
+    return instance;
+  }
+};
+
+TEST_F(MainLoopTest, AStaticScreenIsDrawnOnceAndAgainAfterEachChange) {
+  // The travel screen stands still on day 1 (and a build without video shows a picture).
+  ASSERT_EQ(controller().mode(), GameMode::TRAVEL);
+  EXPECT_EQ(frames_in(PASSES), 0) << "an unchanged screen is not drawn again";
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the journey's state", [] { controller().game_state().food -= 1; }},
+      {"a party member's health", [] { controller().game_state().party[2].health -= 5; }},
+      {"an item in the wagon", [] { controller().game_state().add_item("itm_rope", 1); }},
+      {"a log line", [] { controller().event_log().add_to_log("A hawk circles overhead."); }},
+      {"the log's scroll offset", [] { controller().event_log().scroll_by(1); }},
+      {"the Up arrow", [] { push_key(SDLK_UP); }},
+      {"the mouse wheel", [] { push_wheel(1); }},
+      {"the window shown again", [] { push_window_event(SDL_WINDOWEVENT_SHOWN); }},
+      {"the window exposed", [] { push_window_event(SDL_WINDOWEVENT_EXPOSED); }},
+      {"the window restored", [] { push_window_event(SDL_WINDOWEVENT_RESTORED); }},
+      {"the window resized", [] { push_window_event(SDL_WINDOWEVENT_SIZE_CHANGED); }},
+      {"another mode", [] { push_key(SDLK_i); }},
+      {"back to the trail", [] { push_key(SDLK_ESCAPE); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(frames_in(PASSES), 1);
+  }
+}
+
+TEST_F(MainLoopTest, KeysThatChangeNothingDrawNothing) {
+  ASSERT_EQ(controller().mode(), GameMode::TRAVEL);
+  for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_x, SDLK_RETURN}) {
+    push_key(key);
+    EXPECT_EQ(frames_in(PASSES), 0) << SDL_GetKeyName(key);
+  }
+  // Mouse motion and a window losing focus change nothing on the screen either.
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  SDL_PushEvent(&motion);
+  push_window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(frames_in(PASSES), 0);
+}
+
+TEST_F(MainLoopTest, TheEventScreenRedrawsWhenTheSelectionMoves) {
+  ASSERT_TRUE(controller().prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  controller().trigger_event(Clock::now());
+  // The deck's event is current at once, or after the loading step adopts it.
+  for (int i = 0; i < 600 && controller().mode() != GameMode::EVENT; ++i) game()->run_pass();
+  ASSERT_EQ(controller().mode(), GameMode::EVENT);
+  ASSERT_GE(controller().current_event()->choices.size(), 2u);
+  frames_in(1);
+  EXPECT_EQ(frames_in(PASSES), 0);
+
+  push_key(SDLK_DOWN);
+  EXPECT_EQ(frames_in(PASSES), 1);
+  EXPECT_EQ(controller().selected_choice_index(), 1u);
+  push_key(SDLK_UP);
+  EXPECT_EQ(frames_in(PASSES), 1);
+  EXPECT_EQ(frames_in(PASSES), 0);
+}
+
+TEST_F(MainLoopTest, TheLoadingScreenAnimatesEveryFrame) {
+  wait_on_the_loading_screen();
+  EXPECT_EQ(frames_in(PASSES), PASSES);
+}
+
+}  // namespace
+}  // namespace wayfarrow::runner
