@@ -15,11 +15,11 @@ namespace wayfarrow::runner {
 
 namespace {
 
-// Whether the travel view shows a moving picture. The one place that asks the video:
-// every frame while a video is open, since a frame may be waiting to be shown.
+// Whether the travel view would show a new picture: while the video plays, and once for
+// the still first frame after a video opens.
 bool travel_video_moves(const ui::GameUI& ui) {
   const ui::TravelVideo* video = ui.travel_video();
-  return video != nullptr && video->has_open_video();
+  return video != nullptr && video->frame_due();
 }
 
 }  // namespace
