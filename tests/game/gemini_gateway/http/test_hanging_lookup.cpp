@@ -34,6 +34,12 @@ const HttpLimits PATIENT{std::chrono::minutes(10), std::chrono::minutes(10), 102
 // of hanging it.
 constexpr auto DEADLOCK_GUARD = 30s;
 
+// Declared after a future, it releases the lookups before the future waits for its
+// request: a test that fails still ends.
+struct ReleaseLookupsFirst {
+  ~ReleaseLookupsFirst() { wayfarrow::testing::release_hanging_lookups(); }
+};
+
 class HangingLookup : public ::testing::Test {
  protected:
   // The resolver threads left behind end before the next test (and the process) does.
@@ -44,6 +50,7 @@ TEST_F(HangingLookup, ACancelledRequestEndsWithoutWaitingForTheLookup) {
   GeminiRestClient client("key", HANGING_URL, std::make_shared<CurlTransport>(PATIENT));
   RequestCancel cancel;
   auto request = std::async(std::launch::async, [&] { return client.generate("m", "p", cancel); });
+  const ReleaseLookupsFirst release_first;
   wayfarrow::testing::wait_for_hanging_lookup();
   cancel.cancel();
   ASSERT_EQ(request.wait_for(DEADLOCK_GUARD), std::future_status::ready) << "the request waited for the lookup";
@@ -64,6 +71,7 @@ TEST_F(HangingLookup, QuittingTheGameDoesNotWaitForTheLookup) {
     game.shut_down();
     return game.mailbox().wait_for_workers(0ms);
   });
+  const ReleaseLookupsFirst release_first;
   ASSERT_EQ(quit.wait_for(DEADLOCK_GUARD), std::future_status::ready) << "quitting waited for the lookup";
   EXPECT_TRUE(quit.get()) << "the worker itself ended within the grace period";
 }
