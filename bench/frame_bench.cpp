@@ -3,8 +3,8 @@
 // the median and the 99th percentile in milliseconds per screen, then the process's
 // resident memory. The goal is a 99th percentile of at most 4 ms for every screen.
 //
-// Usage: frame_bench [frames per screen, default 600]. Run it from the directory that
-// holds assets/ (the build's bin/) so the travel screen decodes its video.
+// Usage: frame_bench [frames per screen, default 600]. Like the game, it reads the
+// travel video from its data folder (the build's bin/), whatever the working directory.
 
 #include <SDL.h>
 

@@ -12,12 +12,14 @@
 // Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
 // thread only.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <SDL.h>
 
+#include "base/data_paths.hpp"
 #include "game/state/game_state.hpp"
 #include "game/ui/picture.hpp"
 #include "game/ui/video_source.hpp"
@@ -28,10 +30,12 @@ class TravelVideo {
  public:
   // Probes for the decoder and prints "[UI] Video support enabled (OpenCV available)" or
   // "... disabled (OpenCV not available)"; without it, loads the map picture and says
-  // whether that worked. Files are looked up under assets/ in the working directory.
+  // whether that worked. Files are looked up under assets/ in `data_folder`, the game's
+  // data folder unless a test names another, and named by their absolute paths.
   // With `use_decoder` false the decoder counts as absent even when the build has one.
   // `renderer` is borrowed and must outlive this object.
-  explicit TravelVideo(SDL_Renderer* renderer, bool use_decoder = VideoSource::supported());
+  explicit TravelVideo(SDL_Renderer* renderer, bool use_decoder = VideoSource::supported(),
+                       std::filesystem::path data_folder = base::data_folder());
 
   bool has_video() const { return has_video_; }
   bool video_playing() const { return video_playing_; }
@@ -43,7 +47,7 @@ class TravelVideo {
   void start_playing() { video_playing_ = true; }
 
   // Opens the video of `segment_key` in place of the open one. A missing file prints
-  // "[UI] Video not found: {path}" and keeps the open video; a decoder error prints
+  // "[UI] Video not found: {absolute path}" and keeps the open video; a decoder error prints
   // "[UI] Failed to load video {key}: {error}". Does nothing without a decoder.
   void load_video(std::string_view segment_key);
 
@@ -60,6 +64,7 @@ class TravelVideo {
   const Picture* upload_frame();
 
   SDL_Renderer* renderer_;  // borrowed
+  std::filesystem::path data_folder_;
   bool has_video_ = false;
   std::string current_segment_ = "eastern_plains";
   bool video_playing_ = false;
