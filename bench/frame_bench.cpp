@@ -6,8 +6,8 @@
 // milliseconds per screen, then the process's resident memory. The goal is a 99th
 // percentile of at most 2 ms for every screen.
 //
-// Usage: frame_bench [frames per screen, default 600]. Run it from the directory that
-// holds assets/ (the build's bin/) so the travel screen decodes its video.
+// Usage: frame_bench [frames per screen, default 600]. Like the game, it reads the
+// travel video from its data folder (the build's bin/), whatever the working directory.
 
 #include <SDL.h>
 

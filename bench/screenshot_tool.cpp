@@ -2,8 +2,8 @@
 // travel with a full log, the event screen with 2, 3, 5 and 7 choices, loading,
 // outcome, victory, defeat and inventory. Drawn in a hidden window at 1600 x 1000.
 //
-// Usage: screenshot_tool [output folder, default "screenshots"]. Run it from the
-// directory that holds assets/ (the build's bin/) to see the travel video.
+// Usage: screenshot_tool [output folder, default "screenshots"]. Like the game, it
+// reads the travel video from its data folder (the build's bin/).
 
 #include <cstdio>
 #include <cstdlib>

@@ -29,6 +29,17 @@ using wayfarrow::testing::WorkingDirGuard;
 constexpr const char* VAR = "GCS_BUCKET_NAME";
 constexpr const char* OTHER = "GCP_PROJECT_ID";
 
+// One "VAR=value" line. Built by appending: GCC 12 at -O2 wrongly warns about
+// `std::string&& + ...` (-Warray-bounds) once the standard headers come in through a
+// precompiled header.
+std::string setting_line(const std::string& value) {
+  std::string line(VAR);
+  line += '=';
+  line += value;
+  line += '\n';
+  return line;
+}
+
 TEST(ConfigLoader, ProcessEnvironmentThenLocalFileThenHomeFile) {
   struct Case {
     const char* name;
@@ -57,8 +68,8 @@ TEST(ConfigLoader, ProcessEnvironmentThenLocalFileThenHomeFile) {
     }
     TempDir local;
     TempDir home;
-    if (c.local) local.write_env(std::string(VAR) + "=" + *c.local + "\n");
-    if (c.home) home.write_env(std::string(VAR) + "=" + *c.home + "\n");
+    if (c.local) local.write_env(setting_line(*c.local));
+    if (c.home) home.write_env(setting_line(*c.home));
 
     load_configuration(local.path(), home.path());
     EXPECT_EQ(guard.current(), c.expected);

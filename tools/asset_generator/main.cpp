@@ -1,11 +1,13 @@
 // The asset generator: draws the game's seven travel videos and its map picture.
 //
 //   asset_generator --out DIR [--font FILE] [--map-only] [--preview DIR]
+//   asset_generator --icon DIR
 //
 // --out      where the assets go (the build passes bin/assets)
 // --font     the TrueType face for the map's labels (FreeSans Bold by default)
 // --map-only draw only the map picture
 // --preview  also save the first, a middle and the last frame of every scene as PNG
+// --icon     write only the application icon, wayfarrow-{64,128,256}.png, into DIR
 //
 // Without FFmpeg, or where FFmpeg cannot encode MP4, only the map is drawn; the game then
 // shows the map picture in its travel view. That is not an error.
@@ -19,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app_icon.hpp"
 #include "base/console.hpp"
 #include "png_writer.hpp"
 #include "scene.hpp"
@@ -39,6 +42,7 @@ struct Options {
   fs::path font = WAYFARROW_DEFAULT_FONT_FILE;
   bool map_only = false;
   std::optional<fs::path> preview;
+  std::optional<fs::path> icon;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -52,13 +56,16 @@ std::optional<Options> parse(int argc, char** argv) {
       options.font = args[++i];
     } else if (args[i] == "--preview" && has_value) {
       options.preview = fs::path(args[++i]);
+    } else if (args[i] == "--icon" && has_value) {
+      options.icon = fs::path(args[++i]);
     } else if (args[i] == "--map-only") {
       options.map_only = true;
     } else {
       return std::nullopt;
     }
   }
-  if (options.out.empty()) return std::nullopt;
+  // The icon is made on its own: it goes to the desktop's icon theme, not to assets/.
+  if (options.out.empty() == !options.icon) return std::nullopt;
   return options;
 }
 
@@ -70,6 +77,18 @@ void write_map(const Options& options) {
   const fs::path file = options.out / "oregon_trail_map.png";
   assets::save_png(surface.get(), file);
   console_line("[Assets] Wrote " + file.string());
+}
+
+void write_icons(const fs::path& folder) {
+  fs::create_directories(folder);
+  const assets::Canvas icon = assets::paint_app_icon();
+  for (const int size : assets::ICON_SIZES) {
+    const auto surface =
+        assets::to_surface_with_clear(assets::scale_up(icon, size / assets::ICON_CANVAS_SIZE), assets::ICON_CLEAR);
+    const fs::path file = folder / ("wayfarrow-" + std::to_string(size) + ".png");
+    assets::save_png(surface.get(), file);
+    console_line("[Assets] Wrote " + file.string());
+  }
 }
 
 void write_previews(const fs::path& folder) {
@@ -106,12 +125,18 @@ void write_videos(const fs::path& folder) {
 int main(int argc, char** argv) {
   const auto options = parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: asset_generator --out DIR [--font FILE] [--map-only] [--preview DIR]\n");
+    std::fprintf(stderr,
+                 "usage: asset_generator --out DIR [--font FILE] [--map-only] [--preview DIR]\n"
+                 "       asset_generator --icon DIR\n");
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();
   try {
     const assets::SdlSession sdl;
+    if (options->icon) {
+      write_icons(*options->icon);
+      return 0;
+    }
     fs::create_directories(options->out);
     write_map(*options);
     if (options->preview) write_previews(*options->preview);

@@ -46,6 +46,27 @@ SdlPtr<SDL_Surface> to_surface(const Canvas& canvas) {
   return surface;
 }
 
+SdlPtr<SDL_Surface> to_surface_with_clear(const Canvas& canvas, Rgb clear) {
+  SdlPtr<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) throw SdlError("SDL_CreateRGBSurfaceWithFormat failed");
+  auto* bytes = static_cast<unsigned char*>(surface->pixels);
+  for (int y = 0; y < canvas.height(); ++y) {
+    unsigned char* row = bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < canvas.width(); ++x) {
+      const Rgb c = canvas.at(x, y);
+      const bool transparent = c == clear;
+      // Transparent pixels are stored as transparent black, so no stray colour shows
+      // where a viewer ignores the alpha channel.
+      row[4 * x] = transparent ? 0 : c.r;
+      row[4 * x + 1] = transparent ? 0 : c.g;
+      row[4 * x + 2] = transparent ? 0 : c.b;
+      row[4 * x + 3] = transparent ? 0 : 255;
+    }
+  }
+  return surface;
+}
+
 void save_png(SDL_Surface* surface, const std::filesystem::path& file) {
   if (IMG_SavePNG(surface, file.string().c_str()) != 0) throw SdlError("Cannot save " + file.string());
 }

@@ -16,6 +16,10 @@ namespace wayfarrow::assets {
 // A 24-bit RGB surface holding the canvas's pixels.
 SdlPtr<SDL_Surface> to_surface(const Canvas& canvas);
 
+// A 32-bit RGBA surface holding the canvas's pixels, opaque except where a pixel is
+// `clear`: those are fully transparent.
+SdlPtr<SDL_Surface> to_surface_with_clear(const Canvas& canvas, Rgb clear);
+
 // Saves the surface as a PNG file; throws SdlError on failure.
 void save_png(SDL_Surface* surface, const std::filesystem::path& file);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "game/ui/sdl/sdl_check.hpp"
@@ -23,12 +22,6 @@ SdlPtr<TTF_Font> open_face(const std::filesystem::path& file, int point_size) {
 }
 
 }  // namespace
-
-std::filesystem::path beside_program(std::string_view file_name) {
-  const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
-  if (!base) return std::filesystem::path(file_name);
-  return std::filesystem::path(base.get()) / std::filesystem::path(file_name);
-}
 
 Font::Font(FontRole role, const std::filesystem::path& main_file,
            const std::filesystem::path& fallback_file)

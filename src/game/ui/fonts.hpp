@@ -3,9 +3,9 @@
 // body, small, tiny). A Font pairs the main face with a fallback face (Symbola) at the
 // same size, which draws the emoji and symbols FreeSans lacks; characters neither face
 // has are skipped. Fonts measure and render single lines; wrapping and anchoring live in
-// GameUI::draw_text. The font files sit beside the program (freesansbold.ttf and
-// symbola.ttf) and are found there whatever the working directory. Main thread only;
-// a Font must be released before the SdlSession that started SDL_ttf.
+// GameUI::draw_text. The font files (freesansbold.ttf and symbola.ttf) are found in the
+// game's data folder (base/data_paths.hpp) whatever the working directory. Main thread
+// only; a Font must be released before the SdlSession that started SDL_ttf.
 
 #include <array>
 #include <filesystem>
@@ -47,12 +47,9 @@ constexpr int nominal_size(FontRole role) {
 // 13). At the full nominal sizes the texts overflow their panels.
 constexpr int rendered_point_size(FontRole role) { return nominal_size(role) * 11 / 16; }
 
-// File names beside the program.
+// File names in the data folder.
 inline constexpr std::string_view MAIN_FONT_FILE = "freesansbold.ttf";
 inline constexpr std::string_view FALLBACK_FONT_FILE = "symbola.ttf";
-
-// The path of a file that sits beside the running program.
-std::filesystem::path beside_program(std::string_view file_name);
 
 // A stretch of a line drawn by one face: where it starts and how wide it is.
 struct PlacedRun {

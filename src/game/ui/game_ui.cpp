@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include "base/data_paths.hpp"
 #include "game/ui/frame_clock.hpp"
 #include "game/ui/headless.hpp"
 #include "game/ui/layout/lru_cache.hpp"
@@ -62,7 +63,7 @@ SDL_Renderer* open_renderer(SDL_Window* window) {
 }
 
 std::filesystem::path fallback_font_path() {
-  const std::filesystem::path path = beside_program(FALLBACK_FONT_FILE);
+  const std::filesystem::path path = base::data_path(FALLBACK_FONT_FILE);
   std::error_code error;
   return std::filesystem::exists(path, error) ? path : std::filesystem::path();
 }
@@ -76,7 +77,7 @@ struct GameUI::Media {
   Media(int width, int height, bool headless)
       : window(open_window(width, height, headless)),
         renderer(open_renderer(window.get())),
-        fonts(beside_program(MAIN_FONT_FILE), fallback_font_path()),
+        fonts(base::data_path(MAIN_FONT_FILE), fallback_font_path()),
         text(renderer.get(), &fonts, Size{width, height}),
         wraps(MAX_CACHED_WRAPS, MAX_CACHED_WRAP_CHARACTERS),
         clock(FRAMES_PER_SECOND),

@@ -38,8 +38,10 @@ WindowPixels window_pixels(SDL_Renderer* renderer) {
 
 }  // namespace
 
-TravelVideo::TravelVideo(SDL_Renderer* renderer, bool use_decoder)
-    : renderer_(renderer), has_video_(use_decoder && VideoSource::supported()) {
+TravelVideo::TravelVideo(SDL_Renderer* renderer, bool use_decoder, std::filesystem::path data_folder)
+    : renderer_(renderer),
+      data_folder_(std::move(data_folder)),
+      has_video_(use_decoder && VideoSource::supported()) {
   const std::string library(VideoSource::LIBRARY_NAME);
   if (has_video_) {
     const WindowPixels pixels = window_pixels(renderer_);
@@ -50,7 +52,7 @@ TravelVideo::TravelVideo(SDL_Renderer* renderer, bool use_decoder)
   }
   base::console_line("[UI] Video support disabled (" + library + " not available)");
   std::string error;
-  map_image_ = load_picture(renderer_, std::filesystem::path(MAP_IMAGE_PATH), error);
+  map_image_ = load_picture(renderer_, data_folder_ / std::filesystem::path(MAP_IMAGE_PATH), error);
   if (map_image_) {
     base::console_line("[UI] Loaded fallback map image");
   } else {
@@ -69,12 +71,12 @@ bool TravelVideo::frame_due() const {
 void TravelVideo::load_video(std::string_view segment_key) {
   if (!has_video_) return;
   const std::string_view relative_path = trail_video_path(segment_key);
-  const std::filesystem::path path(relative_path);
+  const std::filesystem::path path = data_folder_ / std::filesystem::path(relative_path);
   std::error_code error;
   if (relative_path.empty() || !std::filesystem::exists(path, error)) {
     // Once per file: while no video is open this is asked at every travel frame.
     if (reported_missing_.insert(std::string(relative_path)).second) {
-      base::console_line("[UI] Video not found: " + std::string(relative_path));
+      base::console_line("[UI] Video not found: " + path.string());
     }
     return;
   }

@@ -14,6 +14,7 @@
 // Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
 // thread only (the decoding thread stays inside DecodeAheadVideo).
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -22,6 +23,7 @@
 
 #include <SDL.h>
 
+#include "base/data_paths.hpp"
 #include "game/state/game_state.hpp"
 #include "game/ui/decode_ahead_video.hpp"
 #include "game/ui/picture.hpp"
@@ -33,10 +35,12 @@ class TravelVideo {
  public:
   // Probes for the decoder and prints "[UI] Video support enabled (FFmpeg available)" or
   // "... disabled (FFmpeg not available)"; without it, loads the map picture and says
-  // whether that worked. Files are looked up under assets/ in the working directory.
+  // whether that worked. Files are looked up under assets/ in `data_folder`, the game's
+  // data folder unless a test names another, and named by their absolute paths.
   // With `use_decoder` false the decoder counts as absent even when the build has one.
   // `renderer` is borrowed and must outlive this object.
-  explicit TravelVideo(SDL_Renderer* renderer, bool use_decoder = VideoSource::supported());
+  explicit TravelVideo(SDL_Renderer* renderer, bool use_decoder = VideoSource::supported(),
+                       std::filesystem::path data_folder = base::data_folder());
 
   bool has_video() const { return has_video_; }
   bool video_playing() const { return video_playing_; }
@@ -56,9 +60,9 @@ class TravelVideo {
   void start_playing() { video_playing_ = true; }
 
   // Opens the video of `segment_key` in place of the open one. A missing file prints
-  // "[UI] Video not found: {path}", once per file for the whole run, and keeps the open
-  // video; a decoder error prints "[UI] Failed to load video {key}: {error}". Does
-  // nothing without a decoder.
+  // "[UI] Video not found: {absolute path}", once per file for the whole run, and keeps
+  // the open video; a decoder error prints "[UI] Failed to load video {key}: {error}".
+  // Does nothing without a decoder.
   void load_video(std::string_view segment_key);
 
   // The frame to show now, or null when there is none. Playing, each call gives the
@@ -74,6 +78,7 @@ class TravelVideo {
   const Picture* upload_frame(const VideoFrame& frame);
 
   SDL_Renderer* renderer_;  // borrowed
+  std::filesystem::path data_folder_;
   bool has_video_ = false;
   std::string current_segment_ = "eastern_plains";
   bool video_playing_ = false;

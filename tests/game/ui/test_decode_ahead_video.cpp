@@ -12,7 +12,7 @@ namespace wayfarrow::ui {
 namespace {
 
 using video_files::near;
-using video_files::TemporaryWorkingDirectory;
+using video_files::TemporaryDataFolder;
 
 const Rgba RED_FRAME{220, 30, 30};
 const Rgba GREEN_FRAME{30, 200, 40};
@@ -27,16 +27,16 @@ Rgba centre_colour(const VideoFrame& frame) {
 class DecodeAheadVideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(video_files::write_video("three.mp4", {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
+    ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("three.mp4"), {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
   }
-  TemporaryWorkingDirectory directory_;
+  TemporaryDataFolder directory_;
 };
 
 TEST_F(DecodeAheadVideoTest, PlaysTheLoopInOrderRoundAndRound) {
   const Rgba colours[] = {RED_FRAME, GREEN_FRAME, BLUE_FRAME};
   for (const std::size_t depth : {std::size_t{1}, std::size_t{2}, DecodeAheadVideo::DEFAULT_DEPTH, std::size_t{8}}) {
     SCOPED_TRACE(depth);
-    DecodeAheadVideo video(VideoSource("three.mp4"), depth);
+    DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), depth);
     for (int i = 0; i < 10; ++i) {
       SCOPED_TRACE(i);
       const VideoFrame* frame = video.next();
@@ -49,7 +49,7 @@ TEST_F(DecodeAheadVideoTest, PlaysTheLoopInOrderRoundAndRound) {
 }
 
 TEST_F(DecodeAheadVideoTest, FramesAcrossTheSeamAreReadyBeforeTheyAreWanted) {
-  DecodeAheadVideo video(VideoSource("three.mp4"), 4);
+  DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), 4);
   ASSERT_NE(video.next(), nullptr);  // frame 0: the only one that may wait
   const std::size_t waits = video.waits();
   EXPECT_LE(waits, 1u);
@@ -63,7 +63,7 @@ TEST_F(DecodeAheadVideoTest, FramesAcrossTheSeamAreReadyBeforeTheyAreWanted) {
 }
 
 TEST_F(DecodeAheadVideoTest, TheFrameShownStaysIntactWhileTheDecoderRunsAhead) {
-  DecodeAheadVideo video(VideoSource("three.mp4"), 2);
+  DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), 2);
   const VideoFrame* shown = video.next();
   ASSERT_NE(shown, nullptr);
   const std::vector<std::uint32_t> copy = shown->pixels;
@@ -87,8 +87,8 @@ TEST_F(DecodeAheadVideoTest, TheFrameShownStaysIntactWhileTheDecoderRunsAhead) {
 }
 
 TEST_F(DecodeAheadVideoTest, FileThatIsNoVideoGivesNothingAndNeverHangs) {
-  video_files::write_garbage("garbage.mp4");
-  DecodeAheadVideo video(VideoSource("garbage.mp4"));
+  video_files::write_garbage(directory_.file("garbage.mp4"));
+  DecodeAheadVideo video(VideoSource(directory_.file("garbage.mp4")));
   EXPECT_EQ(video.next(), nullptr);
   EXPECT_EQ(video.next(), nullptr);
   EXPECT_FALSE(video.yields_frames());
@@ -98,9 +98,9 @@ TEST_F(DecodeAheadVideoTest, FileThatIsNoVideoGivesNothingAndNeverHangs) {
 TEST_F(DecodeAheadVideoTest, TruncatedFileLoopsOverTheFramesItHolds) {
   std::vector<Rgba> colours;
   for (int i = 0; i < 40; ++i) colours.push_back(i % 2 == 0 ? RED_FRAME : BLUE_FRAME);
-  ASSERT_NO_FATAL_FAILURE(video_files::write_video("cut.mp4", colours));
-  video_files::truncate_file("cut.mp4", 0.6);
-  DecodeAheadVideo video(VideoSource("cut.mp4"));
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("cut.mp4"), colours));
+  video_files::truncate_file(directory_.file("cut.mp4"), 0.6);
+  DecodeAheadVideo video(VideoSource(directory_.file("cut.mp4")));
   std::int64_t last = -1;
   std::optional<std::int64_t> length;
   for (int i = 0; i < 100 && !length; ++i) {
@@ -123,13 +123,13 @@ TEST_F(DecodeAheadVideoTest, StopsAtOnceWhereverTheDecoderIs) {
   // right after a frame was taken: each must stop and join, without a hang or a race.
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
-    { DecodeAheadVideo video(VideoSource("three.mp4"), 2); }
+    { DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), 2); }
     {
-      DecodeAheadVideo video(VideoSource("three.mp4"), 2);
+      DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), 2);
       EXPECT_EQ(video.wait_until_ahead(), 2u);
     }
     {
-      DecodeAheadVideo video(VideoSource("three.mp4"), 1);
+      DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), 1);
       const VideoFrame* frame = video.next();
       ASSERT_NE(frame, nullptr);
       EXPECT_EQ(frame->number, 0);

@@ -13,7 +13,7 @@ namespace wayfarrow::ui {
 namespace {
 
 using video_files::near;
-using video_files::TemporaryWorkingDirectory;
+using video_files::TemporaryDataFolder;
 
 const std::string EASTERN = "assets/wayfarrow loop - travel - eastern plains.mp4";
 const std::string KANSAS = "assets/wayfarrow loop - travel - kansas crossings.mp4";
@@ -34,7 +34,9 @@ state::GameState at(std::int64_t day, std::int64_t miles) {
 // directory that the test fills with assets first.
 class TravelVideoTest : public ::testing::Test {
  protected:
-  void make_video(bool use_decoder = VideoSource::supported()) { video_.emplace(ui_.renderer(), use_decoder); }
+  void make_video(bool use_decoder = VideoSource::supported()) {
+    video_.emplace(ui_.renderer(), use_decoder, directory_.path());
+  }
   TravelVideo& video() { return *video_; }
 
   // The colour in the middle of the frame the video gives now, or nothing.
@@ -47,7 +49,7 @@ class TravelVideoTest : public ::testing::Test {
   }
 
   GameUI ui_;
-  TemporaryWorkingDirectory directory_;
+  TemporaryDataFolder directory_;
   wayfarrow::testing::ConsoleCapture console_;
   std::optional<TravelVideo> video_;  // declared last: goes before the renderer
 };
@@ -64,7 +66,7 @@ TEST_F(TravelVideoTest, ProbeWithTheDecoder) {
 }
 
 TEST_F(TravelVideoTest, ProbeWithoutTheDecoderLoadsTheMap) {
-  video_files::write_png("assets/oregon_trail_map.png", {RED, BLUE, GREEN});
+  video_files::write_png(directory_.file("assets/oregon_trail_map.png"), {RED, BLUE, GREEN});
   make_video(false);
   EXPECT_FALSE(video().has_video());
   EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video support disabled (FFmpeg not available)",
@@ -81,6 +83,8 @@ TEST_F(TravelVideoTest, ProbeWithoutTheDecoderOrTheMap) {
   EXPECT_EQ(lines[0], "[UI] Video support disabled (FFmpeg not available)");
   EXPECT_TRUE(lines[1].starts_with("[UI] Failed to load fallback map: ")) << lines[1];
   EXPECT_GT(lines[1].size(), std::string("[UI] Failed to load fallback map: ").size()) << "the error's message";
+  // The message names the file by its absolute path inside the data folder.
+  EXPECT_NE(lines[1].find(directory_.file("assets/oregon_trail_map.png").string()), std::string::npos) << lines[1];
   EXPECT_EQ(video().map_image(), nullptr);
   // Without a decoder nothing is ever opened or printed.
   console_.clear();
@@ -92,7 +96,7 @@ TEST_F(TravelVideoTest, ProbeWithoutTheDecoderOrTheMap) {
 #if WAYFARROW_HAVE_FFMPEG
 
 TEST_F(TravelVideoTest, StandsStillOnTheFirstFrameThenPlaysAndLoops) {
-  video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME, BLUE_FRAME});
+  video_files::write_video(directory_.file(EASTERN), {RED_FRAME, GREEN_FRAME, BLUE_FRAME});
   make_video();
   console_.clear();
 
@@ -121,8 +125,8 @@ TEST_F(TravelVideoTest, StandsStillOnTheFirstFrameThenPlaysAndLoops) {
 }
 
 TEST_F(TravelVideoTest, PlayingNeverStopsAgainEvenOnDayOne) {
-  video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME});
-  video_files::write_video(KANSAS, {BLUE_FRAME});
+  video_files::write_video(directory_.file(EASTERN), {RED_FRAME, GREEN_FRAME});
+  video_files::write_video(directory_.file(KANSAS), {BLUE_FRAME});
   make_video();
   video().start_playing();  // an event screen was shown
   video().update_travel_video(at(1, 300));
@@ -144,18 +148,19 @@ TEST_F(TravelVideoTest, MissingFileIsReportedOncePerFileForTheWholeRun) {
     video().update_travel_video(at(1, 0));
     EXPECT_EQ(video().get_video_frame(), nullptr);
   }
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video not found: " + EASTERN}));
+  const std::string eastern_line = "[UI] Video not found: " + directory_.file(EASTERN).string();
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{eastern_line}));
   EXPECT_FALSE(video().has_open_video());
 
   // The next stretch's file is missing too: reported once, and the first is not
   // reported again, not even after a restart brings the wagon back to it.
   for (int frame = 0; frame < 3; ++frame) video().update_travel_video(at(20, 300));
   for (int frame = 0; frame < 3; ++frame) video().update_travel_video(at(1, 0));
-  EXPECT_EQ(console_.lines(),
-            (std::vector<std::string>{"[UI] Video not found: " + EASTERN, "[UI] Video not found: " + KANSAS}));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{eastern_line, "[UI] Video not found: " +
+                                                                          directory_.file(KANSAS).string()}));
 
   // A file that turns up later is still opened.
-  video_files::write_video(EASTERN, {RED_FRAME});
+  video_files::write_video(directory_.file(EASTERN), {RED_FRAME});
   console_.clear();
   video().update_travel_video(at(1, 0));
   EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Loaded video: eastern_plains"}));
@@ -163,8 +168,8 @@ TEST_F(TravelVideoTest, MissingFileIsReportedOncePerFileForTheWholeRun) {
 }
 
 TEST_F(TravelVideoTest, SaysWhenItsPictureMoves) {
-  video_files::write_video(EASTERN, {RED_FRAME, GREEN_FRAME});
-  video_files::write_garbage(KANSAS);
+  video_files::write_video(directory_.file(EASTERN), {RED_FRAME, GREEN_FRAME});
+  video_files::write_garbage(directory_.file(KANSAS));
   make_video();
   EXPECT_FALSE(video().playing());
   EXPECT_FALSE(video().frame_due()) << "nothing is open yet";
@@ -194,8 +199,8 @@ TEST_F(TravelVideoTest, SaysWhenItsPictureMoves) {
 }
 
 TEST_F(TravelVideoTest, CrossingIntoTheNextStretchOpensItsVideo) {
-  video_files::write_video(KANSAS, {RED_FRAME});
-  video_files::write_video(WESTERN, {BLUE_FRAME, GREEN_FRAME});
+  video_files::write_video(directory_.file(KANSAS), {RED_FRAME});
+  video_files::write_video(directory_.file(WESTERN), {BLUE_FRAME, GREEN_FRAME});
   make_video();
   video().update_travel_video(at(30, 449));
   EXPECT_EQ(video().current_segment(), "kansas_crossings");
@@ -210,7 +215,7 @@ TEST_F(TravelVideoTest, CrossingIntoTheNextStretchOpensItsVideo) {
 }
 
 TEST_F(TravelVideoTest, MissingNextVideoKeepsThePreviousOneShowing) {
-  video_files::write_video(KANSAS, {RED_FRAME});
+  video_files::write_video(directory_.file(KANSAS), {RED_FRAME});
   make_video();
   video().update_travel_video(at(30, 449));
   console_.clear();
@@ -218,13 +223,13 @@ TEST_F(TravelVideoTest, MissingNextVideoKeepsThePreviousOneShowing) {
   video().update_travel_video(at(32, 478));
   EXPECT_EQ(video().current_segment(), "western_plains");
   // Reported once, at the change: a video is still open, so nothing is retried.
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video not found: " + WESTERN}));
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[UI] Video not found: " + directory_.file(WESTERN).string()}));
   EXPECT_TRUE(video().has_open_video());
   EXPECT_TRUE(near(next_frame_colour().value_or(BLACK), RED_FRAME));
 }
 
 TEST_F(TravelVideoTest, UndecodableFileOpensButGivesNoFrames) {
-  video_files::write_garbage(EASTERN);
+  video_files::write_garbage(directory_.file(EASTERN));
   make_video();
   console_.clear();
   video().update_travel_video(at(1, 0));
@@ -240,7 +245,8 @@ TEST_F(TravelVideoTest, ExplicitLoadOfAKeyWithoutAFile) {
   console_.clear();
   video().load_video("oregon_country");
   EXPECT_EQ(console_.lines(),
-            (std::vector<std::string>{"[UI] Video not found: assets/wayfarrow loop - travel - oregon.mp4"}));
+            (std::vector<std::string>{"[UI] Video not found: " +
+                                      directory_.file("assets/wayfarrow loop - travel - oregon.mp4").string()}));
 }
 
 #endif

@@ -23,7 +23,7 @@ constexpr Rect AREA{30, 80, 737, 550};
 // directory that the test fills first.
 class TravelViewTest : public screen_checks::ScreenTest {
  protected:
-  void make_video(bool use_decoder) { video_.emplace(ui().renderer(), use_decoder); }
+  void make_video(bool use_decoder) { video_.emplace(ui().renderer(), use_decoder, directory_.path()); }
   FrameImage draw() {
     fill(ui().renderer(), BLACK);
     draw_travel_view(ui(), *video_);
@@ -41,7 +41,7 @@ class TravelViewTest : public screen_checks::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  video_files::TemporaryWorkingDirectory directory_;
+  video_files::TemporaryDataFolder directory_;
   wayfarrow::testing::ConsoleCapture console_;
   std::optional<TravelVideo> video_;
 };
@@ -61,7 +61,7 @@ TEST_F(TravelViewTest, PlainFieldWithoutDecoderOrMap) {
 }
 
 TEST_F(TravelViewTest, MapPictureStretchedOverTheArea) {
-  video_files::write_png("assets/oregon_trail_map.png", {RED, BLUE});
+  video_files::write_png(directory_.file("assets/oregon_trail_map.png"), {RED, BLUE});
   make_video(false);
   const FrameImage f = draw();
   expect_only_the_area(f);
@@ -90,7 +90,7 @@ TEST_F(TravelViewTest, PlaceholderWhileNoVideoFrame) {
 #if WAYFARROW_HAVE_FFMPEG
 TEST_F(TravelViewTest, VideoFrameStretchedOverTheArea) {
   const Rgba colour{200, 40, 40};
-  video_files::write_video("assets/wayfarrow loop - travel - eastern plains.mp4", {colour});
+  video_files::write_video(directory_.file("assets/wayfarrow loop - travel - eastern plains.mp4"), {colour});
   make_video(true);
   video_->update_travel_video(state::GameState{});
   const FrameImage f = draw();

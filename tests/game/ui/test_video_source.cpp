@@ -13,7 +13,7 @@ namespace wayfarrow::ui {
 namespace {
 
 using video_files::near;
-using video_files::TemporaryWorkingDirectory;
+using video_files::TemporaryDataFolder;
 using video_files::VIDEO_HEIGHT;
 using video_files::VIDEO_WIDTH;
 
@@ -39,12 +39,12 @@ std::vector<VideoFrame> read_all(VideoSource& source) {
 
 class VideoSourceTest : public ::testing::Test {
  protected:
-  TemporaryWorkingDirectory directory_;
+  TemporaryDataFolder directory_;
 };
 
 TEST_F(VideoSourceTest, DecodesEveryFrameInOrderThenEnds) {
-  ASSERT_NO_FATAL_FAILURE(video_files::write_video("three.mp4", {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
-  VideoSource source("three.mp4");
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("three.mp4"), {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
+  VideoSource source(directory_.file("three.mp4"));
   const std::vector<VideoFrame> frames = read_all(source);
   ASSERT_EQ(frames.size(), 3u);
   const Rgba expected[] = {RED_FRAME, GREEN_FRAME, BLUE_FRAME};
@@ -64,7 +64,7 @@ TEST_F(VideoSourceTest, DecodesEveryFrameInOrderThenEnds) {
 }
 
 TEST_F(VideoSourceTest, ConvertsStraightIntoTheLayoutAskedFor) {
-  ASSERT_NO_FATAL_FAILURE(video_files::write_video("red.mp4", {RED_FRAME}));
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("red.mp4"), {RED_FRAME}));
   struct Case {
     const char* name;
     PixelLayout layout;
@@ -80,7 +80,7 @@ TEST_F(VideoSourceTest, ConvertsStraightIntoTheLayoutAskedFor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VideoSource source("red.mp4", c.layout);
+    VideoSource source(directory_.file("red.mp4"), c.layout);
     VideoFrame frame;
     ASSERT_TRUE(source.read(frame));
     const std::uint32_t word = frame.pixels[frame.pixels.size() / 2];
@@ -93,8 +93,8 @@ TEST_F(VideoSourceTest, ConvertsStraightIntoTheLayoutAskedFor) {
 }
 
 TEST_F(VideoSourceTest, RewindGivesTheFirstFrameAgainExactly) {
-  ASSERT_NO_FATAL_FAILURE(video_files::write_video("three.mp4", {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
-  VideoSource source("three.mp4");
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("three.mp4"), {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
+  VideoSource source(directory_.file("three.mp4"));
   const std::vector<VideoFrame> first_pass = read_all(source);
   ASSERT_EQ(first_pass.size(), 3u);
   // Twice round the loop, each time frame for frame the same pixels.
@@ -129,8 +129,8 @@ TEST_F(VideoSourceTest, MissingFileCannotBeOpened) {
 }
 
 TEST_F(VideoSourceTest, FileThatIsNoVideoOpensButGivesNoFrames) {
-  video_files::write_garbage("garbage.mp4");
-  VideoSource source("garbage.mp4");
+  video_files::write_garbage(directory_.file("garbage.mp4"));
+  VideoSource source(directory_.file("garbage.mp4"));
   VideoFrame frame;
   EXPECT_FALSE(source.read(frame));
   EXPECT_FALSE(source.rewind());
@@ -141,10 +141,10 @@ TEST_F(VideoSourceTest, FileThatIsNoVideoOpensButGivesNoFrames) {
 TEST_F(VideoSourceTest, TruncatedFilePlaysWhatItHoldsAndRewinds) {
   std::vector<Rgba> colours;
   for (int i = 0; i < 40; ++i) colours.push_back(i % 2 == 0 ? RED_FRAME : BLUE_FRAME);
-  ASSERT_NO_FATAL_FAILURE(video_files::write_video("cut.mp4", colours));
-  video_files::truncate_file("cut.mp4", 0.6);
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("cut.mp4"), colours));
+  video_files::truncate_file(directory_.file("cut.mp4"), 0.6);
 
-  VideoSource source("cut.mp4");
+  VideoSource source(directory_.file("cut.mp4"));
   const std::vector<VideoFrame> frames = read_all(source);
   ASSERT_GE(frames.size(), 5u) << "the frames before the cut still play";
   EXPECT_LT(frames.size(), colours.size()) << "the frames after the cut are gone";
@@ -161,10 +161,10 @@ TEST_F(VideoSourceTest, TruncatedFilePlaysWhatItHoldsAndRewinds) {
 }
 
 TEST_F(VideoSourceTest, FileCutBeforeItsFirstFrameGivesNoFrames) {
-  ASSERT_NO_FATAL_FAILURE(video_files::write_video("cut.mp4", {RED_FRAME, GREEN_FRAME}));
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("cut.mp4"), {RED_FRAME, GREEN_FRAME}));
   // What is left is less than the file's index: nothing to play.
-  video_files::truncate_file("cut.mp4", 0.1);
-  VideoSource source("cut.mp4");
+  video_files::truncate_file(directory_.file("cut.mp4"), 0.1);
+  VideoSource source(directory_.file("cut.mp4"));
   VideoFrame frame;
   EXPECT_FALSE(source.read(frame));
   EXPECT_FALSE(source.rewind());

@@ -1,6 +1,6 @@
 #pragma once
-// Test files for the travel view: a fresh temporary working directory (the game looks
-// for assets/ there), small MP4 videos of solid colours written with the asset
+// Test files for the travel view: a fresh temporary data folder (the video state under
+// test looks for assets/ there), small MP4 videos of solid colours written with the asset
 // generator's MP4 writer, a PNG picture written with SDL_image, and a colour comparison
 // that allows for the video codec's small losses.
 
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -28,28 +29,29 @@
 
 namespace wayfarrow::ui::video_files {
 
-// Makes a fresh empty directory the working directory for its lifetime, then goes back
-// and removes it.
-class TemporaryWorkingDirectory {
+// A fresh data folder with an empty assets/ in it, removed again at the end. The
+// working directory is left alone: the game must find its files through the folder.
+class TemporaryDataFolder {
  public:
-  TemporaryWorkingDirectory() : previous_(std::filesystem::current_path()) {
+  TemporaryDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wayfarrow-screens-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
-    std::filesystem::create_directory("assets");
+    folder_ = pattern;
+    std::filesystem::create_directory(folder_ / "assets");
   }
-  ~TemporaryWorkingDirectory() {
+  ~TemporaryDataFolder() {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(directory_, ignored);
+    std::filesystem::remove_all(folder_, ignored);
   }
-  TemporaryWorkingDirectory(const TemporaryWorkingDirectory&) = delete;
-  TemporaryWorkingDirectory& operator=(const TemporaryWorkingDirectory&) = delete;
+  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+  const std::filesystem::path& path() const { return folder_; }
+  // A file's path inside the folder ("assets/oregon_trail_map.png").
+  std::filesystem::path file(std::string_view relative) const { return folder_ / relative; }
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  std::filesystem::path folder_;
 };
 
 // True when the colours differ by at most `tolerance` in every channel.

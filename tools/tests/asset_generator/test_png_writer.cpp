@@ -64,6 +64,33 @@ TEST_F(PngWriterTest, SavedPictureLoadsBackWithTheSamePixelsInPlace) {
   EXPECT_EQ(read_back(loaded.get()), canvas);
 }
 
+TEST_F(PngWriterTest, ClearPixelsAreSavedTransparentAndTheRestOpaque) {
+  const Rgb clear{255, 0, 255};
+  Canvas canvas = gradient();
+  canvas.set(0, 0, clear);
+  canvas.set(4, 2, clear);
+  const auto file = folder_ / "icon.png";
+  wayfarrow::assets::save_png(wayfarrow::assets::to_surface_with_clear(canvas, clear).get(), file);
+
+  const SdlPtr<SDL_Surface> loaded(IMG_Load(file.string().c_str()));
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  ASSERT_TRUE(rgba);
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < canvas.width(); ++x) {
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      const Rgb c = canvas.at(x, y);
+      if (c == clear) {
+        EXPECT_EQ(row[4 * x + 3], 0);
+      } else {
+        EXPECT_EQ(row[4 * x + 3], 255);
+        EXPECT_EQ((Rgb{row[4 * x], row[4 * x + 1], row[4 * x + 2]}), c);
+      }
+    }
+  }
+}
+
 TEST_F(PngWriterTest, SavingIntoAMissingFolderThrowsWithTheFileName) {
   const auto surface = wayfarrow::assets::to_surface(gradient());
   const auto file = folder_ / "no such folder" / "map.png";

@@ -33,14 +33,15 @@ inline constexpr std::array<TrailSegment, 7> TRAIL_SEGMENTS{{
     {"Oregon Country", "oregon_country", 1850, 2000},
 }};
 
-// The still picture the travel view shows when no video can be decoded.
+// The still picture the travel view shows when no video can be decoded, relative to the
+// game's data folder (base/data_paths.hpp).
 inline constexpr std::string_view MAP_IMAGE_PATH = "assets/oregon_trail_map.png";
 
 // The video key of the stretch that holds `miles`; at 2000 miles and beyond (and, since
 // no stretch holds them, below 0) the last one, "oregon_country".
 std::string_view get_current_segment(std::int64_t miles);
 
-// The travel video of a key, relative to the working directory ("assets/wayfarrow loop
+// The travel video of a key, relative to the game's data folder ("assets/wayfarrow loop
 // - travel - eastern plains.mp4"); empty for a key that names no stretch. The last
 // file is "... - oregon.mp4" although its key is "oregon_country".
 std::string_view trail_video_path(std::string_view video_key);
