@@ -3,7 +3,9 @@
 #   1. the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
 #   2. the suite under ThreadSanitizer,
 #   3. the reply-parser fuzz target for 60 seconds (clang + libFuzzer),
-#   4. the suite in the normal build (its ctest summary is the last line printed).
+#   4. the suite in the normal build, with the installed game started from an empty
+#      folder and the Debian package checked (its ctest summary is the last line printed).
+# Each sanitizer stage builds only what it runs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
