@@ -1,5 +1,6 @@
 #include "game/ui/event_log_view.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,11 @@ void draw_log_panel(GameUI& ui, EventLog& log, int x, int width, int height) {
 
   {
     // Only an entry taller than the whole panel reaches the stop line; it is cut there,
-    // well clear of the scroll hint.
+    // well clear of the scroll hint. Other windows end above it and need no clip.
     const int area_top = FIRST_ENTRY_Y - DAY_SEPARATOR_GAP;
-    const ClipScope clip(ui.renderer(), Rect{x + 6, area_top, width - 12, stop_line - area_top});
+    const bool too_tall = window.end > window.first && heights[window.first] > stop_line - FIRST_ENTRY_Y;
+    std::optional<ClipScope> clip;
+    if (too_tall) clip.emplace(ui.renderer(), Rect{x + 6, area_top, width - 12, stop_line - area_top});
     int y = FIRST_ENTRY_Y;
     for (std::size_t i = window.first; i < window.end; ++i) {
       const LogEntry& entry = log.entries()[i];
