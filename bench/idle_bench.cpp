@@ -26,6 +26,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,6 +35,7 @@
 #include "config/config_loader.hpp"
 #include "game/runner/wayfarrow_game.hpp"
 #include "main/launcher_report.hpp"
+#include "support/held_workers.hpp"
 
 namespace {
 
@@ -42,6 +44,13 @@ using wayfarrow::runner::GameController;
 using wayfarrow::runner::GameMode;
 using wayfarrow::runner::Key;
 using wayfarrow::runner::WayfarrowGame;
+using wayfarrow::testing::HeldWorkers;
+
+// The game's worker threads, which the loading screen's measurement holds back.
+const std::shared_ptr<HeldWorkers>& held_workers() {
+  static const auto workers = std::make_shared<HeldWorkers>();
+  return workers;
+}
 
 constexpr const char* CHILD_FLAG = "--measure";
 constexpr auto WARM_UP = std::chrono::milliseconds(500);
@@ -90,8 +99,8 @@ void run_for(WayfarrowGame& game, std::chrono::steady_clock::duration length) {
 bool wait_for_prefetched_event(GameController& controller) {
   for (int i = 0; i < 500; ++i) {
     {
-      const std::lock_guard lock(controller.prefetch_slot().mutex);
-      if (controller.prefetch_slot().event && !controller.prefetch_slot().worker_alive) return true;
+      const std::lock_guard lock(controller.mailbox().mutex);
+      if (controller.mailbox().event && !controller.prefetch_worker_alive()) return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -136,18 +145,18 @@ std::vector<Screen> screens() {
        },
        [](GameController& c) { c.handle_key(Key::R); }},
       // The loading screen waits for an event that does not come: the slot is emptied
-      // and marked busy so that no worker starts, and the wait stays under the time-out.
+      // and the new worker held back, and the wait stays under the time-out.
       {"loading",
        [](GameController& c) {
          wait_for_prefetched_event(c);
          {
-           const std::lock_guard lock(c.prefetch_slot().mutex);
-           c.prefetch_slot().event.reset();
-           c.prefetch_slot().worker_alive = true;
+           const std::lock_guard lock(c.mailbox().mutex);
+           c.mailbox().event.reset();
          }
+         held_workers()->hold();
          c.trigger_event(Clock::now());
        },
-       [](GameController& c) { c.prefetch_slot().worker_alive = false; },
+       [](GameController&) { held_workers()->release(); },
        // The loading time-out is 5 s, counted from the warm-up's start.
        4.0},
   };
@@ -158,7 +167,7 @@ int measure(double seconds_per_screen) {
   wayfarrow::config::load_configuration();
   unsetenv("GEMINI_API_KEY");
   wayfarrow::launcher::print_launcher_report();
-  WayfarrowGame game;
+  WayfarrowGame game(HeldWorkers::services(held_workers()));
   while (game.ui().frames_presented() == 0 && game.controller().running()) game.run_pass();
   const double first_frame = seconds_since_process_start();
   const double first_frame_cpu = process_cpu_seconds();

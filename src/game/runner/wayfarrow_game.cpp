@@ -24,9 +24,9 @@ bool travel_video_moves(const ui::GameUI& ui) {
 
 }  // namespace
 
-WayfarrowGame::WayfarrowGame()
+WayfarrowGame::WayfarrowGame(ControllerServices services)
     : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
-      controller_(gemini_) {}
+      controller_(gemini_, std::move(services)) {}
 
 void WayfarrowGame::run() {
   while (controller_.running()) run_pass();

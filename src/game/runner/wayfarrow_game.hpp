@@ -23,7 +23,9 @@ namespace wayfarrow::runner {
 
 class WayfarrowGame {
  public:
-  WayfarrowGame();
+  // `services` are the controller's clock and worker threads; tests and benchmarks may
+  // bring their own.
+  explicit WayfarrowGame(ControllerServices services = {});
 
   // The main loop; returns after the player has quit and the window has been shut.
   void run();

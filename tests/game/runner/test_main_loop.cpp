@@ -13,11 +13,13 @@
 #include <SDL.h>
 
 #include "support/env_guard.hpp"
+#include "support/held_workers.hpp"
 
 namespace wayfarrow::runner {
 namespace {
 
 using testing::EnvGuard;
+using testing::HeldWorkers;
 
 constexpr int PASSES = 4;
 
@@ -49,9 +51,11 @@ class MainLoopTest : public ::testing::Test {
     // Off-line: events and outcomes come from the deck, at once.
     key_guard() = std::make_unique<EnvGuard>("GEMINI_API_KEY");
     key_guard()->unset();
-    game() = std::make_unique<WayfarrowGame>();
+    held() = std::make_shared<HeldWorkers>();
+    game() = std::make_unique<WayfarrowGame>(HeldWorkers::services(held()));
   }
   static void TearDownTestSuite() {
+    held()->release();
     game().reset();
     key_guard().reset();
   }
@@ -66,10 +70,7 @@ class MainLoopTest : public ::testing::Test {
   // Leaves whatever screen an earlier test ended on, the way a player would.
   static void back_to_the_trail() {
     GameController& c = controller();
-    if (pretended_busy()) {
-      c.prefetch_slot().worker_alive = false;
-      pretended_busy() = false;
-    }
+    held()->release();
     for (int step = 0; step < 5 && c.mode() != GameMode::TRAVEL; ++step) {
       switch (c.mode()) {
         case GameMode::LOADING: c.handle_key(Key::ESCAPE); break;
@@ -78,6 +79,7 @@ class MainLoopTest : public ::testing::Test {
             c.resolve_choice(i);
           }
           break;
+        case GameMode::OUTCOME_WAIT: c.handle_key(Key::ESCAPE); break;
         case GameMode::RESOLUTION: c.handle_key(Key::SPACE); break;
         case GameMode::INVENTORY: c.handle_key(Key::ESCAPE); break;
         case GameMode::GAME_OVER: c.handle_key(Key::R); break;
@@ -87,24 +89,23 @@ class MainLoopTest : public ::testing::Test {
     ASSERT_EQ(c.mode(), GameMode::TRAVEL);
   }
 
-  // An event falls due with none delivered and, as far as the controller can tell, a
-  // worker still at it: the loading screen waits (its time-out is seconds away).
+  // An event falls due with none delivered and its worker held back: the loading screen
+  // waits (its time-out is seconds away).
   static void wait_on_the_loading_screen() {
     GameController& c = controller();
-    ASSERT_TRUE(c.prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+    ASSERT_TRUE(c.mailbox().wait_for_workers(std::chrono::seconds(10)));
     {
-      const std::lock_guard lock(c.prefetch_slot().mutex);
-      c.prefetch_slot().event.reset();
-      c.prefetch_slot().worker_alive = true;
+      const std::lock_guard lock(c.mailbox().mutex);
+      c.mailbox().event.reset();
     }
-    pretended_busy() = true;
+    held()->hold();
     c.trigger_event(Clock::now());
     ASSERT_EQ(c.mode(), GameMode::LOADING);
   }
 
-  static bool& pretended_busy() {
-    static bool busy = false;
-    return busy;
+  static std::shared_ptr<HeldWorkers>& held() {
+    static std::shared_ptr<HeldWorkers> workers;
+    return workers;
   }
 
   // Frames presented over `passes` passes of the loop.
@@ -172,7 +173,7 @@ TEST_F(MainLoopTest, KeysThatChangeNothingDrawNothing) {
 }
 
 TEST_F(MainLoopTest, TheEventScreenRedrawsWhenTheSelectionMoves) {
-  ASSERT_TRUE(controller().prefetch_slot().wait_for_worker(std::chrono::seconds(10)));
+  ASSERT_TRUE(controller().mailbox().wait_for_workers(std::chrono::seconds(10)));
   controller().trigger_event(Clock::now());
   // The deck's event is current at once, or after the loading step adopts it.
   for (int i = 0; i < 600 && controller().mode() != GameMode::EVENT; ++i) game()->run_pass();

@@ -18,7 +18,7 @@ std::shared_ptr<gateway::GeminiGateway> offline_gateway() {
 
 class ScreenChangeTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(game_.prefetch_slot().wait_for_worker(std::chrono::seconds(10))); }
+  void SetUp() override { ASSERT_TRUE(game_.mailbox().wait_for_workers(std::chrono::seconds(10))); }
 
   ConsoleCapture console_;
   GameController game_{offline_gateway()};

@@ -197,7 +197,9 @@ TEST_F(DrawTextTest, HostileTextsNeverBreakDrawing) {
 
 TEST_F(DrawTextTest, AVeryLongLineShowsItsVisiblePart) {
   // Right-anchored at the window's right edge: the end of the line is what shows.
-  const std::string text = std::string(5000, 'W') + "END";
+  // Appended, not added: GCC 12 warns wrongly about `std::string&& + "..."` at -O2.
+  std::string text(5000, 'W');
+  text += "END";
   ui().draw_text(text, FontRole::BODY, GREEN, 1600, 100, TextAnchor::TOP_RIGHT);
   const FrameImage f = frame();
   EXPECT_GT(count_colour(f, Rect{1500, 90, 100, 60}, GREEN), 20);

@@ -249,8 +249,12 @@ TEST_F(EventScreenTest, HostileTextsDoNotStopTheScreen) {
   events::EventDraft event = event_with(2);
   event.title = std::string(5000, 'W');
   event.narrative = "\xff\xfe bad \x01\x02 bytes " + std::string(20000, 'x') + " \xe2\x82";
-  event.choices[0].text = std::string(3000, 'y') + "\n\t\r";
-  event.choices[1] = locked_choice(std::string(4000, 'z') + "\xc0\xaf");
+  // Appended, not added: GCC 12 warns wrongly about `std::string&& + "..."` at -O2.
+  event.choices[0].text.assign(3000, 'y');
+  event.choices[0].text += "\n\t\r";
+  std::string locked_text(4000, 'z');
+  locked_text += "\xc0\xaf";
+  event.choices[1] = locked_choice(locked_text);
   const FrameImage f = draw(event, 1);
   EXPECT_EQ(f.width, 1600);
   EXPECT_TRUE(all_colour(f, Rect{15, 800, 480, 6}, GOLD));
