@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/screens/loading_screen.hpp"
 #include "screen_checks.hpp"
 
 namespace wayfarrow::ui {
@@ -20,8 +21,8 @@ TEST_F(OutcomeWaitScreenTest, LoadingStyleWithTitleTimerWheelAndHintButNoWagons)
   EXPECT_TRUE(all_colour(f, Rect{450, 150, 700, 6}, BRIGHT_YELLOW)) << "title panel border";
   EXPECT_GT(count_colour(f, Rect{460, 160, 680, 40}, BRIGHT_YELLOW), 200) << "title";
   EXPECT_EQ(count_colour(f, Rect{600, 222, 400, 28}, OFF_WHITE), 0) << "no working line";
-  EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LIGHT_GRAY), 30) << "seconds";
-  EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LIGHT_GRAY), 100) << "escape hint";
+  EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LOADING_HINT_COLOUR), 30) << "seconds";
+  EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LOADING_HINT_COLOUR), 100) << "escape hint";
   EXPECT_EQ(f.at(800, 550), GOLD) << "wheel hub";
   EXPECT_EQ(f.at(850, 550), TAN) << "spoke at 0 degrees";
 

@@ -26,7 +26,9 @@ namespace {
 
 using screen_checks::count_colour;
 
-constexpr Rgba UNUSED_COLOURS[] = {Rgba{1, 2, 3}, Rgba{255, 0, 255}};
+// Bright and saturated: an anti-aliased glyph's edge over a dark fill can come out as
+// a near-black like (1, 2, 3), but never as these.
+constexpr Rgba UNUSED_COLOURS[] = {Rgba{0, 255, 1}, Rgba{255, 0, 255}};
 
 class ScreenBackgroundTest : public screen_checks::ScreenTest {
  protected:
