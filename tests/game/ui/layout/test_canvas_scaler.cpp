@@ -1,0 +1,152 @@
+#include "game/ui/layout/canvas_scaler.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace wayfarrow::ui {
+namespace {
+
+constexpr std::uint32_t SENTINEL = 0x5A5A5A5Au;
+
+// A block of pixels that owns its memory, with a little slack at each row's end so a
+// write past the row would show.
+struct Pixels {
+  Pixels(int width, int height, std::uint32_t fill)
+      : w(width), h(height), stride(width + 3), data(static_cast<std::size_t>(stride * height), fill) {}
+  PixelBlock block() {
+    return PixelBlock{reinterpret_cast<std::uint8_t*>(data.data()), w, h, stride * 4};
+  }
+  std::uint32_t& at(int x, int y) { return data[static_cast<std::size_t>(y * stride + x)]; }
+  int w;
+  int h;
+  int stride;
+  std::vector<std::uint32_t> data;
+};
+
+std::uint8_t channel(std::uint32_t pixel, int index) { return static_cast<std::uint8_t>(pixel >> (8 * index)); }
+
+// A canvas whose every pixel differs, so a wrong sample shows.
+Pixels patterned_canvas(int w, int h) {
+  Pixels canvas(w, h, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      canvas.at(x, y) = static_cast<std::uint32_t>(x * 37 + y * 11) * 0x01030507u;
+    }
+  }
+  return canvas;
+}
+
+TEST(CanvasScaler, AWholeScaleRepeatsEachPixelAndLeavesTheBarsAlone) {
+  Pixels canvas = patterned_canvas(16, 10);
+  for (const int scale : {1, 2, 3}) {
+    SCOPED_TRACE(scale);
+    // Spare width on both sides: the image sits between two bars.
+    const Size window{16 * scale + 5, 10 * scale};
+    const CanvasFit fit = fit_canvas(Size{16, 10}, window);
+    ASSERT_EQ(fit.whole_scale, scale);
+    Pixels out(window.w, window.h, SENTINEL);
+    CanvasScaler scaler;
+    scaler.prepare(Size{16, 10}, fit);
+    scaler.scale(canvas.block(), out.block(), Rect{0, 0, window.w, window.h});
+    for (int y = 0; y < window.h; ++y) {
+      for (int x = 0; x < out.stride; ++x) {
+        const bool inside = x >= fit.image.x && x < fit.image.x + fit.image.w;
+        const std::uint32_t expected =
+            inside ? canvas.at((x - fit.image.x) / scale, y / scale) : SENTINEL;
+        ASSERT_EQ(out.at(x, y), expected) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(CanvasScaler, APartScaledAloneMatchesTheWholeImageThere) {
+  Pixels canvas = patterned_canvas(40, 25);
+  for (const Size window : {Size{31, 19}, Size{87, 50}, Size{40, 25}, Size{80, 53}}) {
+    SCOPED_TRACE(testing::Message() << window.w << " x " << window.h);
+    const CanvasFit fit = fit_canvas(Size{40, 25}, window);
+    CanvasScaler scaler;
+    scaler.prepare(Size{40, 25}, fit);
+    Pixels whole(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), whole.block(), Rect{0, 0, window.w, window.h});
+
+    // The parts of a canvas area, mapped as the game maps the video's area.
+    const Rect part = canvas_area_in_window(fit, Size{40, 25}, Rect{7, 5, 17, 9}, 1);
+    ASSERT_GT(part.w, 0);
+    Pixels alone(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), alone.block(), part);
+    for (int y = 0; y < window.h; ++y) {
+      for (int x = 0; x < window.w; ++x) {
+        const bool inside = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
+        ASSERT_EQ(alone.at(x, y), inside ? whole.at(x, y) : SENTINEL) << "at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(CanvasScaler, OtherScalesKeepFlatColoursAndSmoothEdges) {
+  // Left half one colour, right half another, each channel different.
+  constexpr std::uint32_t LEFT = 0xFF102030u;
+  constexpr std::uint32_t RIGHT = 0xFFF0E0D0u;
+  Pixels canvas(16, 10, LEFT);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 8; x < 16; ++x) canvas.at(x, y) = RIGHT;
+  }
+  for (const Size window : {Size{11, 7}, Size{27, 17}, Size{8, 5}}) {
+    SCOPED_TRACE(testing::Message() << window.w << " x " << window.h);
+    const CanvasFit fit = fit_canvas(Size{16, 10}, window);
+    ASSERT_EQ(fit.whole_scale, 0);
+    CanvasScaler scaler;
+    scaler.prepare(Size{16, 10}, fit);
+    Pixels out(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), out.block(), Rect{0, 0, window.w, window.h});
+    for (int y = 0; y < fit.image.h; ++y) {
+      const int row = fit.image.y + y;
+      // The outer columns are exactly the flat colours, with no darkening at the edges.
+      EXPECT_EQ(out.at(fit.image.x, row), LEFT);
+      EXPECT_EQ(out.at(fit.image.x + fit.image.w - 1, row), RIGHT);
+      int blended = 0;
+      for (int x = fit.image.x; x < fit.image.x + fit.image.w; ++x) {
+        const std::uint32_t pixel = out.at(x, row);
+        if (pixel != LEFT && pixel != RIGHT) ++blended;
+        for (int c = 0; c < 4; ++c) {
+          // Each channel lies between the two colours' own: no bleeding between channels.
+          EXPECT_GE(channel(pixel, c), channel(LEFT, c));
+          EXPECT_LE(channel(pixel, c), channel(RIGHT, c));
+          // And never falls back moving right.
+          if (x > fit.image.x) {
+            EXPECT_GE(channel(pixel, c), channel(out.at(x - 1, row), c));
+          }
+        }
+      }
+      // Where the halves meet, a smooth filter gives an in-between colour (a shrink to
+      // exactly half lands each image pixel between two canvas pixels of the same half).
+      if (window.w != 8) {
+        EXPECT_GT(blended, 0);
+      }
+    }
+  }
+}
+
+TEST(CanvasScaler, HalfSizeAveragesNeighboursChannelByChannel) {
+  constexpr std::uint32_t A = 0x00FF00FFu;
+  constexpr std::uint32_t B = 0xFF00FF00u;
+  Pixels canvas(16, 10, A);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 1; x < 16; x += 2) canvas.at(x, y) = B;
+  }
+  const CanvasFit fit = fit_canvas(Size{16, 10}, Size{8, 5});
+  CanvasScaler scaler;
+  scaler.prepare(Size{16, 10}, fit);
+  Pixels out(8, 5, SENTINEL);
+  scaler.scale(canvas.block(), out.block(), Rect{0, 0, 8, 5});
+  for (int x = 0; x < 8; ++x) {
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(channel(out.at(x, 2), c), 127.5, 1.0) << "pixel " << x << " channel " << c;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wayfarrow::ui
