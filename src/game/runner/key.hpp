@@ -1,7 +1,9 @@
 #pragma once
 // The keys the game reacts to, in our own terms. The UI maps the platform's key codes
 // to these, so the controller never sees an SDL type. Keys are matched by code alone:
-// modifiers are never examined, so Shift+I is I. Anything the game does not use is
+// modifiers are never examined, so Shift+I is I; the one exception is Alt+Return, which
+// toggles fullscreen in the UI and never arrives here, like F11. A modifier key pressed
+// alone is no key at all. Anything the game does not use is
 // OTHER; a key code of 0 becomes NONE and counts as no key at all.
 
 #include <optional>

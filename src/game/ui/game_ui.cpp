@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "base/data_paths.hpp"
 #include "game/ui/frame_clock.hpp"
 #include "game/ui/headless.hpp"
+#include "game/ui/layout/canvas_scaler.hpp"
 #include "game/ui/layout/lru_cache.hpp"
 #include "game/ui/layout/text_wrap.hpp"
+#include "game/ui/layout/window_fit.hpp"
 #include "game/ui/primitives.hpp"
 #include "game/ui/sdl/sdl_check.hpp"
 #include "game/ui/sdl/sdl_session.hpp"
@@ -26,6 +29,10 @@ namespace {
 // frame. Bounded by count and by the characters held.
 constexpr std::size_t MAX_CACHED_WRAPS = 256;
 constexpr std::size_t MAX_CACHED_WRAP_CHARACTERS = 1u << 20;
+
+// Window pixels shown anew around a changed area at a smoothed scale: the filter blends
+// each window pixel with its canvas neighbours, so one more pixel on each side changes.
+constexpr int SMOOTHING_MARGIN = 1;
 
 struct WrapKey {
   FontRole font;
@@ -43,23 +50,64 @@ struct WrapKeyHash {
   }
 };
 
-SDL_Window* open_window(int width, int height, bool headless) {
-  const Uint32 visibility = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  const std::string caption(GameUI::CAPTION);
-  return check(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, visibility),
-               "Cannot open the window");
+// The usable area of the display the window is on (the desktop less its panels), or
+// nothing when the video driver cannot tell.
+Size usable_desktop(SDL_Window* window) {
+  const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(std::max(display, 0), &bounds) != 0) return Size{};
+  return Size{bounds.w, bounds.h};
 }
 
-SDL_Renderer* open_renderer(SDL_Window* window) {
+// A visible window opens at the canvas's size when the desktop holds it, otherwise at
+// the largest size of the same shape that fits; a hidden one has no screen to fit and
+// keeps the canvas's size.
+SDL_Window* open_window(Size canvas, bool headless) {
+  const Uint32 flags = (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
+  const Size size = headless ? canvas : start_window_size(canvas, usable_desktop(nullptr), FrameBorders{});
+  const std::string caption(GameUI::CAPTION);
+  SDL_Window* window = check(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              size.w, size.h, flags),
+                             "Cannot open the window");
+  if (headless) return window;
+  // The window manager's frame is known only once the window is shown; with one, the
+  // window shrinks so that the frame fits on the desktop too.
+  FrameBorders borders;
+  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0) {
+    const Size framed = start_window_size(canvas, usable_desktop(window), borders);
+    if (framed.w < size.w) {
+      SDL_SetWindowSize(window, framed.w, framed.h);
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  return window;
+}
+
+// The canvas every frame is drawn on, in the window surface's pixel format when that
+// has 32 bits, so that showing it is a plain copy or scale with no conversion.
+SDL_Surface* open_canvas(SDL_Window* window, Size size) {
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
+  if (const SDL_Surface* shown = SDL_GetWindowSurface(window); shown != nullptr && shown->format->BytesPerPixel == 4) {
+    format = shown->format->format;
+  }
+  SDL_Surface* canvas =
+      check(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, format), "Cannot create the canvas");
+  SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+  return canvas;
+}
+
+SDL_Renderer* open_renderer(SDL_Surface* canvas) {
   // Stretched pictures keep hard pixel edges.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // The software renderer draws the same pixels on every machine, with or without a
-  // display, so what a test reads back is what the player sees.
-  SDL_Renderer* renderer =
-      check(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "Cannot create the renderer");
+  // display, so what a test reads back is what the player sees (at 1:1).
+  SDL_Renderer* renderer = check(SDL_CreateSoftwareRenderer(canvas), "Cannot create the renderer");
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   return renderer;
+}
+
+PixelBlock pixels_of(SDL_Surface* surface) {
+  return PixelBlock{static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
 }
 
 std::filesystem::path fallback_font_path() {
@@ -75,8 +123,9 @@ std::filesystem::path fallback_font_path() {
 // renderer before the window, and the window before the session shuts SDL down.
 struct GameUI::Media {
   Media(int width, int height, bool headless)
-      : window(open_window(width, height, headless)),
-        renderer(open_renderer(window.get())),
+      : window(open_window(Size{width, height}, headless)),
+        canvas(open_canvas(window.get(), Size{width, height})),
+        renderer(open_renderer(canvas.get())),
         fonts(base::data_path(MAIN_FONT_FILE), fallback_font_path()),
         text(renderer.get(), &fonts, Size{width, height}),
         wraps(MAX_CACHED_WRAPS, MAX_CACHED_WRAP_CHARACTERS),
@@ -85,6 +134,8 @@ struct GameUI::Media {
 
   SdlSession session;
   SdlPtr<SDL_Window> window;
+  // Every frame is drawn here at the game's own size, then shown scaled in the window.
+  SdlPtr<SDL_Surface> canvas;
   SdlPtr<SDL_Renderer> renderer;
   FontSet fonts;
   TextRenderer text;
@@ -93,6 +144,12 @@ struct GameUI::Media {
   // Last: the trail tables and the video probe come after the fonts and the clock, and
   // its textures go before the renderer.
   TravelVideo travel_video;
+  CanvasScaler scaler;
+  // The window size of the last frame shown whole; a part alone is shown only while the
+  // window keeps that size, since a new window surface holds nothing yet.
+  std::optional<Size> shown_whole_at;
+  // The window's size before it went fullscreen, unless it was maximised.
+  std::optional<Size> windowed_size;
 };
 
 GameUI::GameUI(int width, int height)
@@ -115,7 +172,13 @@ bool GameUI::is_open() const { return media_ != nullptr; }
 
 InputPoll GameUI::handle_events() {
   if (!media_) return InputPoll{};
-  return poll_input();
+  InputPoll poll = poll_input();
+  if (poll.toggle_fullscreen) {
+    toggle_fullscreen();
+    // The window changes size: the next frame is shown whole, bars and all.
+    poll.window_changed = true;
+  }
+  return poll;
 }
 
 int GameUI::line_height(FontRole font) const { return line_heights_[static_cast<std::size_t>(font)]; }
@@ -193,20 +256,93 @@ void GameUI::draw_panel(int x, int y, int width, int height, Rgba colour, Rgba b
 
 void GameUI::update() {
   if (!media_) return;
-  SDL_RenderPresent(media_->renderer.get());
-  ++frames_presented_;
+  show_frame();
   media_->clock.tick();
 }
 
 void GameUI::update_area(Rect area) {
   if (!media_) return;
-  // The software renderer draws straight into the window's surface; once its queue is
-  // flushed, the changed part alone is copied to the screen.
-  SDL_RenderFlush(media_->renderer.get());
-  const SDL_Rect changed{area.x, area.y, area.w, area.h};
-  SDL_UpdateWindowSurfaceRects(media_->window.get(), &changed, 1);
-  ++frames_presented_;
+  show_area(area);
   media_->clock.tick();
+}
+
+void GameUI::show_frame() { present(std::nullopt); }
+
+void GameUI::show_area(Rect area) { present(area); }
+
+void GameUI::present(std::optional<Rect> changed) {
+  if (!media_) return;
+  ++frames_presented_;
+  Media& m = *media_;
+  // The renderer may still hold drawing calls; the canvas must be complete first.
+  SDL_RenderFlush(m.renderer.get());
+  // Fetched every time: after a resize SDL makes a new one.
+  SDL_Surface* shown = SDL_GetWindowSurface(m.window.get());
+  if (shown == nullptr) return;
+  const Size canvas_size{width_, height_};
+  const Size window_size{shown->w, shown->h};
+  const CanvasFit fit = fit_canvas(canvas_size, window_size);
+  if (changed && m.shown_whole_at != window_size) changed.reset();
+
+  SDL_Surface* canvas = m.canvas.get();
+  if (canvas->format->format != shown->format->format || shown->format->BytesPerPixel != 4) {
+    // Another pixel format than the one the canvas was made in: SDL converts, at a
+    // whole-frame cost, without smoothing.
+    changed.reset();
+    SDL_Rect image{fit.image.x, fit.image.y, fit.image.w, fit.image.h};
+    SDL_BlitScaled(canvas, nullptr, shown, &image);
+  } else {
+    m.scaler.prepare(canvas_size, fit);
+    const Rect target =
+        changed ? canvas_area_in_window(fit, canvas_size, *changed, SMOOTHING_MARGIN) : fit.image;
+    if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
+    m.scaler.scale(pixels_of(canvas), pixels_of(shown), target);
+    if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+    if (changed) {
+      if (target.w > 0 && target.h > 0) {
+        const SDL_Rect rect{target.x, target.y, target.w, target.h};
+        SDL_UpdateWindowSurfaceRects(m.window.get(), &rect, 1);
+      }
+      return;
+    }
+  }
+  // A whole frame paints the bars too: the window may be new, resized or exposed.
+  const Uint32 black = SDL_MapRGB(shown->format, 0, 0, 0);
+  for (int i = 0; i < fit.bar_count; ++i) {
+    const Rect& bar = fit.bars[static_cast<std::size_t>(i)];
+    const SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
+    SDL_FillRect(shown, &rect, black);
+  }
+  SDL_UpdateWindowSurface(m.window.get());
+  m.shown_whole_at = window_size;
+}
+
+bool GameUI::fullscreen() const {
+  return media_ && (SDL_GetWindowFlags(media_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                       SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void GameUI::toggle_fullscreen() {
+  if (!media_) return;
+  SDL_Window* window = media_->window.get();
+  if (!fullscreen()) {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    media_->windowed_size = (flags & SDL_WINDOW_MAXIMIZED) != 0 ? std::nullopt : std::optional(window_size());
+    // Desktop fullscreen: the window covers the screen at the desktop's own mode.
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  // A window manager gives the window its old size back by itself; without one (a bare
+  // X server) the window would keep covering the screen.
+  if (media_->windowed_size) SDL_SetWindowSize(window, media_->windowed_size->w, media_->windowed_size->h);
+}
+
+Size GameUI::window_size() const {
+  if (!media_) return Size{};
+  Size size;
+  SDL_GetWindowSize(media_->window.get(), &size.w, &size.h);
+  return size;
 }
 
 void GameUI::wait_for_next_frame() {

@@ -1,13 +1,20 @@
 #pragma once
-// GameUI is the game's one presentation object: it owns the window, the renderer and
-// the five fonts, polls the input once per frame, offers draw_text and draw_panel, gives
+// GameUI is the game's one presentation object: it owns the window, the canvas, the
+// renderer and the five fonts, polls the input once per frame, offers draw_text and draw_panel, gives
 // screen code the renderer for the primitives (primitives.hpp) and paces frames at 60
 // per second. The controller creates one GameUI at start and keeps it for the whole run
 // (a restart keeps it too); the controller, not the UI, owns the event log and the
 // running flag and applies what handle_events reports.
 //
-// Headless mode (UI_HEADLESS, else CI, equal to "1") hides the window and points SDL
-// at its dummy drivers, so tests and CI run without a display.
+// Every frame is drawn on a canvas of the game's own size (1600 x 1000), so all layout
+// is in canvas pixels; update() shows the canvas in the window scaled to fit, keeping
+// its shape, centred between black bars (window_fit.hpp). The window opens at the
+// canvas's size when the desktop holds it, else smaller in the same shape; the player
+// may resize it, maximise it, or toggle desktop fullscreen with F11 or Alt+Return.
+//
+// Headless mode (UI_HEADLESS, else CI, equal to "1") hides the window, keeps it at the
+// canvas's size and points SDL at its dummy drivers, so tests and CI run without a
+// display.
 //
 // Main thread only, and one GameUI at a time: SDL itself is process-wide, and each
 // GameUI starts it and shuts it down. Construction throws SdlError when SDL, the
@@ -17,6 +24,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +62,16 @@ class GameUI {
   // False once quit() has shut the window.
   bool is_open() const;
 
-  // Takes this frame's pending input; see InputPoll for what the caller applies.
+  // Takes this frame's pending input; see InputPoll for what the caller applies. A
+  // fullscreen toggle (F11, Alt+Return) is applied here and reported as a window change.
   InputPoll handle_events();
+
+  // Whether the window covers the screen (desktop fullscreen).
+  bool fullscreen() const;
+  // Into desktop fullscreen, or back to the window as it was.
+  void toggle_fullscreen();
+  // The window's size in pixels now; the canvas stays width() x height().
+  Size window_size() const;
 
   // Draws `text` anchored at (x, y) and returns the height used in pixels. With a
   // max_width other than 0 the text is wrapped (wrap_text) and line i is anchored at
@@ -87,7 +103,7 @@ class GameUI {
   // The width of one line of text in a font, as draw_text would draw it; 0 after quit().
   int text_width(FontRole font, std::string_view text) const;
 
-  // The renderer for the primitives; null after quit().
+  // The renderer for the primitives, drawing on the canvas; null after quit().
   SDL_Renderer* renderer() const;
   // The window (for its caption and flags); null after quit().
   SDL_Window* window() const;
@@ -96,11 +112,16 @@ class GameUI {
   // probed when the window opens and kept for the whole run; null after quit().
   TravelVideo* travel_video() const;
 
-  // Shows the finished frame, then waits for the 60-frames-per-second tick.
+  // Shows the finished frame, scaled to the window with its bars, then waits for the
+  // 60-frames-per-second tick.
   void update();
-  // The same for a frame that changed only inside `area`: only that part of the window
-  // is shown anew.
+  // The same for a frame that changed only inside `area` (canvas pixels): only the
+  // window pixels showing that part are shown anew. After the window changed size the
+  // whole frame is shown instead.
   void update_area(Rect area);
+  // update() and update_area() without the wait for the tick (the frame benchmark).
+  void show_frame();
+  void show_area(Rect area);
   // For a frame that would show nothing new: draws and shows nothing, and waits until
   // input arrives or the next tick is due, whichever comes first.
   void wait_for_next_frame();
@@ -125,6 +146,9 @@ class GameUI {
   // else wrap_text), kept in a bounded cache: most texts are the same every frame.
   const std::vector<std::string>& wrapped_lines(std::string_view text, FontRole font, int max_width,
                                                 int max_lines) const;
+  // Copies the canvas to the window (all of it, or the window pixels showing `changed`)
+  // and shows it.
+  void present(std::optional<Rect> changed);
   // Draws the lines from (x, y) on, one line height apart; returns the height used.
   int draw_lines(const std::vector<std::string>& lines, FontRole font, Rgba colour, int x, int y,
                  TextAnchor anchor);

@@ -35,6 +35,25 @@ Key key_from_sdl(SDL_Keycode code) {
   }
 }
 
+bool is_modifier_key(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE: return true;
+    default: return false;
+  }
+}
+
+bool is_fullscreen_toggle(SDL_Keycode code, Uint16 modifiers) {
+  return code == SDLK_F11 || (code == SDLK_RETURN && (modifiers & KMOD_ALT) != 0);
+}
+
 namespace {
 
 // What one event asks for, or nothing when the event does not decide the frame.
@@ -45,6 +64,14 @@ std::optional<InputPoll> decide(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       // A held key repeats in SDL; the game asks for no key repeat.
       if (event.key.repeat != 0) return std::nullopt;
+      // Alt pressed on its way to Alt+Return, or Shift before a letter, is not a key of
+      // its own and must not take the frame from the key that follows it.
+      if (is_modifier_key(event.key.keysym.sym)) return std::nullopt;
+      if (is_fullscreen_toggle(event.key.keysym.sym, event.key.keysym.mod)) {
+        InputPoll toggle;
+        toggle.toggle_fullscreen = true;
+        return toggle;
+      }
       const Key key = key_from_sdl(event.key.keysym.sym);
       if (key == Key::NONE) return InputPoll{};
       return InputPoll{key, 0, false};

@@ -4,8 +4,8 @@
 // movement. Everything after it in the same frame is dropped, so at most one key
 // reaches the controller per frame, a second key in the same frame is lost, a key after
 // a wheel movement is lost, and a close request after a key press is lost (the window
-// stays open). Mouse motion, buttons, key releases, held-key repeats and window events
-// never decide; a window event that may have cost the window its pixels is noted
+// stays open). Mouse motion, buttons, key releases, held-key repeats, a modifier key
+// pressed alone (Shift, Ctrl, Alt, the system key, AltGr) and window events never decide; a window event that may have cost the window its pixels is noted
 // wherever it stands in the queue. Main thread only.
 
 #include <optional>
@@ -22,7 +22,9 @@ namespace wayfarrow::ui {
 // - wheel_y: subtract it from the event log's scroll offset (positive when the wheel
 //   turned away from the user, so the view moves toward the newest entries);
 // - close_requested: clear the main loop's running flag.
-// At most one of the three is set. Besides them:
+// - toggle_fullscreen: F11, or Return with Alt held, was pressed; GameUI applies it
+//   itself and the key goes no further (Alt+Return is not Return).
+// At most one of the four is set. Besides them:
 // - window_changed: the window was shown, exposed, restored or resized, so the next
 //   frame must be drawn whole even if nothing in the game changed.
 struct InputPoll {
@@ -30,7 +32,15 @@ struct InputPoll {
   int wheel_y = 0;
   bool close_requested = false;
   bool window_changed = false;
+  bool toggle_fullscreen = false;
 };
+
+// Whether `code` is a modifier key, which alone is no key press.
+bool is_modifier_key(SDL_Keycode code);
+
+// Whether a key press with these modifiers asks for fullscreen or back: F11, or Return
+// with either Alt key held.
+bool is_fullscreen_toggle(SDL_Keycode code, Uint16 modifiers);
 
 // Whether `event` may have cost the window its pixels (shown, exposed, restored,
 // resized, or the renderer's targets were lost).

@@ -20,7 +20,7 @@ using testing::BACKGROUND;
 
 class GameUiTest : public testing::UiTest {};
 
-TEST_F(GameUiTest, OpensAFixedHiddenWindowWithTheGamesCaption) {
+TEST_F(GameUiTest, OpensAHiddenResizableWindowAtTheCanvasSizeWithTheGamesCaption) {
   ASSERT_NE(ui().window(), nullptr);
   EXPECT_EQ(ui().width(), 1600);
   EXPECT_EQ(ui().height(), 1000);
@@ -32,11 +32,38 @@ TEST_F(GameUiTest, OpensAFixedHiddenWindowWithTheGamesCaption) {
   EXPECT_EQ(w, 1600);
   EXPECT_EQ(h, 1000);
   const Uint32 flags = SDL_GetWindowFlags(ui().window());
-  EXPECT_EQ(flags & SDL_WINDOW_RESIZABLE, 0u);
+  EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
   EXPECT_NE(flags & SDL_WINDOW_HIDDEN, 0u);
   const FrameImage image = frame();
   EXPECT_EQ(image.width, 1600);
   EXPECT_EQ(image.height, 1000);
+}
+
+TEST_F(GameUiTest, F11AndAltReturnToggleFullscreenAndBack) {
+  ASSERT_FALSE(ui().fullscreen());
+  const auto press = [](SDL_Keycode code, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = modifiers;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  };
+  press(SDLK_F11, KMOD_NONE);
+  EXPECT_TRUE(ui().handle_events().window_changed);
+  EXPECT_TRUE(ui().fullscreen());
+  press(SDLK_F11, KMOD_NONE);
+  ui().handle_events();
+  EXPECT_FALSE(ui().fullscreen());
+  press(SDLK_RETURN, KMOD_RALT);
+  ui().handle_events();
+  EXPECT_TRUE(ui().fullscreen());
+  press(SDLK_RETURN, KMOD_LALT);
+  ui().handle_events();
+  EXPECT_FALSE(ui().fullscreen());
+  // The canvas keeps its size throughout.
+  EXPECT_EQ(frame().width, 1600);
+  EXPECT_EQ(frame().height, 1000);
 }
 
 TEST_F(GameUiTest, FontsGetSmallerFromTitleToTiny) {

@@ -176,6 +176,87 @@ TEST_F(InputTest, ModifiersAreNotExamined) {
   EXPECT_EQ(ui().handle_events().key, Key::Q);
 }
 
+TEST_F(InputTest, AModifierAloneIsNoKeyAndLeavesTheFrameToTheKeyAfterIt) {
+  for (const SDL_Keycode modifier : {SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL, SDLK_RCTRL, SDLK_LALT, SDLK_RALT,
+                                     SDLK_LGUI, SDLK_RGUI, SDLK_MODE}) {
+    SCOPED_TRACE(SDL_GetKeyName(modifier));
+    push_key_down(modifier);
+    InputPoll poll = ui().handle_events();
+    EXPECT_FALSE(poll.key.has_value());
+    EXPECT_FALSE(poll.toggle_fullscreen);
+    push_key_down(modifier);
+    push_key_down(SDLK_i, KMOD_SHIFT);
+    poll = ui().handle_events();
+    EXPECT_EQ(poll.key, Key::I);
+  }
+}
+
+TEST_F(InputTest, TheGamesKeysMeanWhatTheyMeantWithOrWithoutAToggleBeside) {
+  struct Case {
+    SDL_Keycode code;
+    Key key;
+  };
+  const Case cases[] = {
+      {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_SPACE, Key::SPACE}, {SDLK_RETURN, Key::RETURN}, {SDLK_0, Key::DIGIT_0},
+      {SDLK_1, Key::DIGIT_1},     {SDLK_5, Key::DIGIT_5},   {SDLK_9, Key::DIGIT_9},     {SDLK_i, Key::I},
+      {SDLK_q, Key::Q},           {SDLK_r, Key::R},         {SDLK_UP, Key::UP},         {SDLK_DOWN, Key::DOWN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.code));
+    push_key_down(c.code);
+    InputPoll poll = ui().handle_events();
+    EXPECT_EQ(poll.key, c.key);
+    EXPECT_FALSE(poll.toggle_fullscreen);
+    // With Shift or Ctrl held the key is still itself.
+    push_key_down(c.code, KMOD_LSHIFT | KMOD_LCTRL);
+    EXPECT_EQ(ui().handle_events().key, c.key);
+  }
+}
+
+TEST(FullscreenToggle, IsF11OrReturnWithAltAndNothingElse) {
+  struct Case {
+    const char* name;
+    SDL_Keycode code;
+    Uint16 modifiers;
+    bool toggles;
+  };
+  const Case cases[] = {
+      {"F11", SDLK_F11, KMOD_NONE, true},
+      {"Shift+F11", SDLK_F11, KMOD_LSHIFT, true},
+      {"left Alt+Return", SDLK_RETURN, KMOD_LALT, true},
+      {"right Alt+Return", SDLK_RETURN, KMOD_RALT, true},
+      {"Return", SDLK_RETURN, KMOD_NONE, false},
+      {"Ctrl+Return", SDLK_RETURN, KMOD_LCTRL, false},
+      {"Alt+Space", SDLK_SPACE, KMOD_LALT, false},
+      {"Alt+Q", SDLK_q, KMOD_LALT, false},
+      {"keypad Enter with Alt", SDLK_KP_ENTER, KMOD_LALT, false},
+      {"F10", SDLK_F10, KMOD_NONE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(is_fullscreen_toggle(c.code, c.modifiers), c.toggles);
+  }
+}
+
+TEST_F(InputTest, AltReturnTogglesFullscreenAndIsNotReturn) {
+  // What a keyboard sends: Alt goes down first, then Return with Alt held.
+  push_key_down(SDLK_LALT, KMOD_LALT);
+  push_key_down(SDLK_RETURN, KMOD_LALT);
+  InputPoll poll = ui().handle_events();
+  EXPECT_TRUE(poll.toggle_fullscreen);
+  EXPECT_TRUE(poll.window_changed);
+  EXPECT_FALSE(poll.key.has_value());
+  // It took the frame, like any key: a key behind it is lost.
+  push_key_down(SDLK_F11);
+  push_key_down(SDLK_SPACE);
+  poll = ui().handle_events();
+  EXPECT_TRUE(poll.toggle_fullscreen);
+  EXPECT_FALSE(poll.key.has_value());
+  // A held F11 repeating toggles nothing.
+  push_key_down(SDLK_F11, KMOD_NONE, 1);
+  EXPECT_FALSE(ui().handle_events().toggle_fullscreen);
+}
+
 TEST(KeyFromSdl, MapsTheGamesKeysAndNothingElse) {
   struct Case {
     SDL_Keycode code;
