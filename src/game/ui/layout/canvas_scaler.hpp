@@ -37,7 +37,7 @@ class CanvasScaler {
   // Writes the window pixels of `window_area` (window coordinates, clipped to the
   // image) from `canvas`, which must be the size prepare() was given, into `window`,
   // which must be at least the fit's window size.
-  void scale(const PixelBlock& canvas, const PixelBlock& window, Rect window_area) const;
+  void scale(const PixelBlock& canvas, const PixelBlock& window, Rect window_area);
 
  private:
   // For one image column or row: the two canvas pixels it blends and the second one's
@@ -55,6 +55,8 @@ class CanvasScaler {
   bool prepared_ = false;
   std::vector<Sample> columns_;
   std::vector<Sample> rows_;
+  // One canvas row blended with the next, reused from row to row.
+  std::vector<std::uint32_t> blended_row_;
 };
 
 }  // namespace wayfarrow::ui
