@@ -112,6 +112,8 @@ TEST_F(WindowScaling, AResizedWindowShowsTheCanvasCentredBetweenBlackBars) {
   EXPECT_EQ(shown_pixel(ui.window(), 90, 200), BLACK);
 }
 
+// With no window manager on this X server, the size checked is the one SDL gives the
+// window and its surface; a window manager also resizes the X window itself.
 TEST_F(WindowScaling, FullscreenCoversTheScreenAndGivesTheWindowBack) {
   GameUI ui;
   const Size windowed = ui.window_size();
