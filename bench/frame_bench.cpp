@@ -6,6 +6,11 @@
 // milliseconds per screen, then the process's resident memory. The goal is a 99th
 // percentile of at most 2 ms for every screen.
 //
+// Then the present alone, the copy of the finished canvas into the window and showing
+// it, for window sizes of three kinds: the canvas's own (a plain copy), twice its size
+// (each pixel repeated) and what a 1366 x 768 screen opens (1224 x 765, smoothed), each
+// for a whole frame and for the travel video's area alone.
+//
 // Usage: frame_bench [frames per screen, default 600]. Like the game, it reads the
 // travel video from its data folder (the build's bin/), whatever the working directory.
 
@@ -20,6 +25,8 @@
 #include <vector>
 
 #include "game/ui/game_ui.hpp"
+#include "game/ui/layout/screen_layout.hpp"
+#include "game/ui/layout/window_fit.hpp"
 #include "screen_scenes.hpp"
 
 namespace {
@@ -60,19 +67,54 @@ int main(int argc, char** argv) {
       const auto start = std::chrono::steady_clock::now();
       if (scene.draw_changed_area && frame > -WARM_UP_FRAMES) {
         // The changed area alone, drawn and shown, as GameUI::update_area shows it.
-        const wayfarrow::ui::Rect area = scene.draw_changed_area(ui, std::max(frame, 0));
-        SDL_RenderFlush(ui.renderer());
-        const SDL_Rect changed{area.x, area.y, area.w, area.h};
-        SDL_UpdateWindowSurfaceRects(ui.window(), &changed, 1);
+        ui.show_area(scene.draw_changed_area(ui, std::max(frame, 0)));
       } else {
         scene.draw(ui, std::max(frame, 0));
-        SDL_RenderPresent(ui.renderer());
+        ui.show_frame();
       }
       const auto end = std::chrono::steady_clock::now();
       if (frame >= 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::printf("%-12s %10.3f %10.3f %10.3f\n", scene.name.c_str(), percentile(times, 0.5), percentile(times, 0.99),
                 *std::max_element(times.begin(), times.end()));
+  }
+
+  // The present alone, on the travel screen's last frame.
+  using wayfarrow::ui::Size;
+  const Size canvas{ui.width(), ui.height()};
+  const wayfarrow::ui::Rect video = wayfarrow::ui::travel_layout(ui.width(), ui.height()).video_area;
+  struct Window {
+    const char* name;
+    Size size;
+  };
+  const Window windows[] = {
+      {"1:1", canvas},
+      {"x2", Size{canvas.w * 2, canvas.h * 2}},
+      {"1366x768", wayfarrow::ui::start_window_size(canvas, Size{1366, 768}, {})},
+  };
+  std::printf("\n%-22s %10s %10s %10s   (present only, %d frames each)\n", "window", "median ms", "p99 ms",
+              "max ms", frames);
+  for (const Window& window : windows) {
+    SDL_SetWindowSize(ui.window(), window.size.w, window.size.h);
+    SDL_PumpEvents();
+    for (const bool whole : {true, false}) {
+      std::vector<double> times;
+      times.reserve(static_cast<std::size_t>(frames));
+      for (int frame = -WARM_UP_FRAMES; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        if (whole) {
+          ui.show_frame();
+        } else {
+          ui.show_area(video);
+        }
+        const auto end = std::chrono::steady_clock::now();
+        if (frame >= 0) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      }
+      const std::string name = std::string(window.name) + " " + std::to_string(window.size.w) + "x" +
+                               std::to_string(window.size.h) + (whole ? " whole" : " video");
+      std::printf("%-22s %10.3f %10.3f %10.3f\n", name.c_str(), percentile(times, 0.5), percentile(times, 0.99),
+                  *std::max_element(times.begin(), times.end()));
+    }
   }
   std::printf("resident memory: %s\n", resident_memory().c_str());
   ui.quit();

@@ -6,9 +6,13 @@
 // and the loading screen at most 25 %, the first frame within 0.5 s, memory at most
 // 120 MB.
 //
+// Then the two moving screens again, travel with its video and loading, in the window
+// a 1366 x 768 screen opens (1224 x 765), where the canvas is shown smoothed at a scale
+// that is not a whole number.
+//
 // Usage: idle_bench [seconds per screen, default 4]. Run it from the build's bin/ so
 // assets/ is found. Without DISPLAY it starts its own Xvfb with a 1920 x 1080 screen
-// (so the window is drawn at scale 1), runs the measurement in a fresh child process
+// (so the window is drawn at scale 1), runs each measurement in a fresh child process
 // (so the start-up time counts from a real program start) and stops the Xvfb again.
 // The game runs off-line: events and outcomes come from the deck.
 
@@ -32,8 +36,11 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+
 #include "config/config_loader.hpp"
 #include "game/runner/wayfarrow_game.hpp"
+#include "game/ui/layout/window_fit.hpp"
 #include "main/launcher_report.hpp"
 #include "support/held_workers.hpp"
 
@@ -53,6 +60,8 @@ const std::shared_ptr<HeldWorkers>& held_workers() {
 }
 
 constexpr const char* CHILD_FLAG = "--measure";
+// The child measures the moving screens in a 1366 x 768 screen's window.
+constexpr const char* SMALL_WINDOW_FLAG = "--small-window";
 constexpr auto WARM_UP = std::chrono::milliseconds(500);
 
 double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
@@ -162,7 +171,7 @@ std::vector<Screen> screens() {
   };
 }
 
-int measure(double seconds_per_screen) {
+int measure(double seconds_per_screen, bool small_window) {
   // Exactly what the program does at start, off-line.
   wayfarrow::config::load_configuration();
   unsetenv("GEMINI_API_KEY");
@@ -171,13 +180,21 @@ int measure(double seconds_per_screen) {
   while (game.ui().frames_presented() == 0 && game.controller().running()) game.run_pass();
   const double first_frame = seconds_since_process_start();
   const double first_frame_cpu = process_cpu_seconds();
+  if (small_window) {
+    const wayfarrow::ui::Size canvas{game.ui().width(), game.ui().height()};
+    const wayfarrow::ui::Size size = wayfarrow::ui::start_window_size(canvas, {1366, 768}, {});
+    SDL_SetWindowSize(game.ui().window(), size.w, size.h);
+    for (int pass = 0; pass < 600 && game.ui().window_size() != size; ++pass) game.run_pass();
+  }
 
   std::fprintf(stderr, "first frame %.0f ms after the start (%.0f ms of CPU time), window %dx%d, %s\n",
-               first_frame * 1000, first_frame_cpu * 1000, game.ui().width(), game.ui().height(),
+               first_frame * 1000, first_frame_cpu * 1000, game.ui().window_size().w, game.ui().window_size().h,
                game.ui().headless() ? "headless" : "real window");
   std::fprintf(stderr, "%-16s %10s %10s %10s   (%.1f s each, loading at most 3.5 s)\n", "screen", "CPU %",
                "frames/s", "RSS MB", seconds_per_screen);
   for (const Screen& screen : screens()) {
+    const std::string name = screen.name;
+    if (small_window && name != "travel, video" && name != "loading") continue;
     const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);
     const auto length =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -237,7 +254,7 @@ int main(int argc, char** argv) {
   const bool child = argc > 1 && std::strcmp(argv[1], CHILD_FLAG) == 0;
   const char* seconds_text = child ? (argc > 2 ? argv[2] : "4") : (argc > 1 ? argv[1] : "4");
   const double seconds = std::max(0.5, std::strtod(seconds_text, nullptr));
-  if (child) return measure(seconds);
+  if (child) return measure(seconds, argc > 3 && std::strcmp(argv[3], SMALL_WINDOW_FLAG) == 0);
 
   // A real window, whatever the caller's environment says.
   setenv("UI_HEADLESS", "0", 1);
@@ -254,20 +271,26 @@ int main(int argc, char** argv) {
     setenv("DISPLAY", own.c_str(), 1);
     std::fprintf(stderr, "own Xvfb on %s, 1920x1080\n", own.c_str());
   }
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // The game's console lines are not part of the figures.
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    const std::string text(seconds_text);
-    execl("/proc/self/exe", argv[0], CHILD_FLAG, text.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  int result = 0;
+  for (const bool small_window : {false, true}) {
+    if (small_window) std::fprintf(stderr, "\nin the window of a 1366 x 768 screen:\n");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      // The game's console lines are not part of the figures.
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      const std::string text(seconds_text);
+      execl("/proc/self/exe", argv[0], CHILD_FLAG, text.c_str(), small_window ? SMALL_WINDOW_FLAG : "",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    if (pid > 0) waitpid(pid, &status, 0);
+    if (pid <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = 1;
   }
-  int status = 0;
-  if (pid > 0) waitpid(pid, &status, 0);
   if (xvfb > 0) {
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
   }
-  return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  return result;
 }
