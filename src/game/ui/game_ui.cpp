@@ -30,10 +30,6 @@ namespace {
 constexpr std::size_t MAX_CACHED_WRAPS = 256;
 constexpr std::size_t MAX_CACHED_WRAP_CHARACTERS = 1u << 20;
 
-// Window pixels shown anew around a changed area at a smoothed scale: the filter blends
-// each window pixel with its canvas neighbours, so one more pixel on each side changes.
-constexpr int SMOOTHING_MARGIN = 1;
-
 struct WrapKey {
   FontRole font;
   int max_width;
@@ -294,7 +290,7 @@ void GameUI::present(std::optional<Rect> changed) {
   } else {
     m.scaler.prepare(canvas_size, fit);
     const Rect target =
-        changed ? canvas_area_in_window(fit, canvas_size, *changed, SMOOTHING_MARGIN) : fit.image;
+        changed ? canvas_area_in_window(fit, canvas_size, *changed) : fit.image;
     if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
     m.scaler.scale(pixels_of(canvas), pixels_of(shown), target);
     if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);

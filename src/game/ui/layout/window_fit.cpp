@@ -46,16 +46,23 @@ CanvasFit fit_canvas(Size canvas, Size window) {
   return fit;
 }
 
-Rect canvas_area_in_window(const CanvasFit& fit, Size canvas, Rect area, int margin) {
+Rect canvas_area_in_window(const CanvasFit& fit, Size canvas, Rect area) {
   if (fit.image.w <= 0 || canvas.w <= 0 || canvas.h <= 0 || area.w <= 0 || area.h <= 0) return Rect{};
   const std::int64_t left = std::max(area.x, 0);
   const std::int64_t top = std::max(area.y, 0);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{area.x} + area.w, canvas.w);
   const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{area.y} + area.h, canvas.h);
   if (left >= right || top >= bottom) return Rect{};
-  // A whole scale maps every canvas pixel onto whole window pixels: no margin needed.
-  margin = fit.whole_scale != 0 ? 0 : std::max(margin, 0);
   const Rect& im = fit.image;
+  // A whole scale maps every canvas pixel onto whole window pixels: no margin needed.
+  // Otherwise window pixel x samples the canvas at (x + 1/2) / s - 1/2 and blends the
+  // pixels either side, so a changed canvas span reaches s / 2 - 1/2 window pixels past
+  // its own rounded-out span: none when shrinking, one below a scale of 3, then more.
+  // At least one is kept all the same.
+  const int margin =
+      fit.whole_scale != 0
+          ? 0
+          : static_cast<int>(std::max<std::int64_t>(1, (std::int64_t{im.w} + canvas.w) / (2 * std::int64_t{canvas.w})));
   // Canvas x maps to image.x + x * image.w / canvas.w.
   const std::int64_t x0 = im.x + floor_div(left * im.w, canvas.w) - margin;
   const std::int64_t x1 = im.x + ceil_div(right * im.w, canvas.w) + margin;

@@ -29,11 +29,12 @@ struct CanvasFit {
 // shape applied to it, rounded down.
 CanvasFit fit_canvas(Size canvas, Size window);
 
-// The window pixels that show canvas `area` under `fit`, clipped to the image. Whole
-// scales map exactly; otherwise the rectangle is widened outward to whole pixels plus
-// `margin` pixels on each side, for the smoothing filter that reaches into neighbouring
-// pixels. Empty when the area is empty or lies outside the canvas.
-Rect canvas_area_in_window(const CanvasFit& fit, Size canvas, Rect area, int margin);
+// The window pixels whose colour depends on canvas `area` under `fit`, clipped to the
+// image. Whole scales map exactly; otherwise the rectangle is widened outward to whole
+// pixels and then by the reach of the smoothing filter, which blends each window pixel
+// from the two nearest canvas pixels: one window pixel up to a scale of 3, more beyond.
+// Empty when the area is empty or lies outside the canvas.
+Rect canvas_area_in_window(const CanvasFit& fit, Size canvas, Rect area);
 
 // Room taken by the window manager's frame around a window.
 struct FrameBorders {

@@ -72,7 +72,7 @@ TEST(CanvasScaler, APartScaledAloneMatchesTheWholeImageThere) {
     scaler.scale(canvas.block(), whole.block(), Rect{0, 0, window.w, window.h});
 
     // The parts of a canvas area, mapped as the game maps the video's area.
-    const Rect part = canvas_area_in_window(fit, Size{40, 25}, Rect{7, 5, 17, 9}, 1);
+    const Rect part = canvas_area_in_window(fit, Size{40, 25}, Rect{7, 5, 17, 9});
     ASSERT_GT(part.w, 0);
     Pixels alone(window.w, window.h, SENTINEL);
     scaler.scale(canvas.block(), alone.block(), part);
@@ -81,6 +81,35 @@ TEST(CanvasScaler, APartScaledAloneMatchesTheWholeImageThere) {
         const bool inside = x >= part.x && x < part.x + part.w && y >= part.y && y < part.y + part.h;
         ASSERT_EQ(alone.at(x, y), inside ? whole.at(x, y) : SENTINEL) << "at " << x << ", " << y;
       }
+    }
+  }
+}
+
+TEST(CanvasScaler, ShowingTheWindowPixelsOfAChangedAreaBringsTheWholeImageUpToDate) {
+  const Size canvas_size{40, 25};
+  // Its left edge lands on a whole window pixel at these scales: the filter's farthest
+  // reach to the left.
+  const Rect changed{10, 5, 12, 10};
+  // Shrunk, enlarged by 1.3, 1.5 and 3.5 (where the filter reaches two window pixels
+  // past the area), 1:1 and twice with bars.
+  for (const Size window :
+       {Size{31, 19}, Size{52, 33}, Size{61, 38}, Size{140, 88}, Size{40, 25}, Size{83, 50}}) {
+    SCOPED_TRACE(testing::Message() << window.w << " x " << window.h);
+    const CanvasFit fit = fit_canvas(canvas_size, window);
+    CanvasScaler scaler;
+    scaler.prepare(canvas_size, fit);
+    Pixels canvas = patterned_canvas(40, 25);
+    Pixels shown(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), shown.block(), Rect{0, 0, window.w, window.h});
+
+    for (int y = changed.y; y < changed.y + changed.h; ++y) {
+      for (int x = changed.x; x < changed.x + changed.w; ++x) canvas.at(x, y) = ~canvas.at(x, y);
+    }
+    scaler.scale(canvas.block(), shown.block(), canvas_area_in_window(fit, canvas_size, changed));
+    Pixels fresh(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), fresh.block(), Rect{0, 0, window.w, window.h});
+    for (int y = 0; y < window.h; ++y) {
+      for (int x = 0; x < window.w; ++x) ASSERT_EQ(shown.at(x, y), fresh.at(x, y)) << "at " << x << ", " << y;
     }
   }
 }

@@ -80,6 +80,10 @@ TEST(CanvasAreaInWindow, WholeScalesMapExactlyAndOthersWidenOutward) {
       // x: 69 + floor(30 * 0.7675) - 1 = 91 to 69 + ceil(767 * 0.7675) + 1 = 659;
       // y: floor(80 * 0.768) - 1 = 60 to ceil(630 * 0.768) + 1 = 485.
       {"1366 x 768, a pixel of margin", {1366, 768}, video, {91, 60, 568, 425}},
+      // Scale 1.2: x from 36 - 1 to ceil(920.4) + 1, y from 96 - 1 to 756 + 1.
+      {"1920 x 1200, a pixel of margin", {1920, 1200}, video, {35, 95, 887, 662}},
+      // Scale 3.5: x from 105 - 2 to ceil(2684.5) + 2, y from 280 - 2 to 2205 + 2.
+      {"5600 x 3500, two pixels of margin", {5600, 3500}, video, {103, 278, 2584, 1929}},
       {"the margin stops at the image's edge", {1366, 768}, {0, 0, 10, 10}, {69, 0, 9, 9}},
       {"an area reaching past the canvas is clipped", {3200, 2000}, {1500, 900, 500, 500}, {3000, 1800, 200, 200}},
       {"an empty area", {1366, 768}, {10, 10, 0, 5}, {}},
@@ -87,7 +91,7 @@ TEST(CanvasAreaInWindow, WholeScalesMapExactlyAndOthersWidenOutward) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(canvas_area_in_window(fit_canvas(CANVAS, c.window), CANVAS, c.area, 1), c.expected);
+    EXPECT_EQ(canvas_area_in_window(fit_canvas(CANVAS, c.window), CANVAS, c.area), c.expected);
   }
 }
 
