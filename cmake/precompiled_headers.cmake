@@ -16,5 +16,10 @@ set(WAYFARROW_PCH_TEST_HEADERS <gtest/gtest.h> <nlohmann/json.hpp>)
 function(wayfarrow_precompiled_headers target)
   if(WAYFARROW_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${ARGN})
+    # A header the compiler cannot use (flags that differ from the ones it was made
+    # with) would be parsed again in silence; say so instead.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+      target_compile_options(${target} PRIVATE -Winvalid-pch)
+    endif()
   endif()
 endfunction()

@@ -1,10 +1,24 @@
 # What every test program compiles with, besides the warning set. Test files are mostly
-# long functions of expanded GoogleTest macros, and in a RelWithDebInfo build full debug
-# information (-g) costs them about a third of their compile time. They keep line tables
-# (-g1): sanitizer reports, crashes and gdb still show every file and line. The game's
-# own code keeps full debug information.
+# long functions of expanded GoogleTest macros: optimising them and their full debug
+# information cost most of their compile time and buy nothing, since the code under
+# test lives in the libraries, which keep their build's flags. So test files keep line
+# tables (-g1: sanitizer reports, crashes and gdb still show every file and line) and
+#   - in a normal optimised build, -O1 (the flow analysis behind -Wmaybe-uninitialized
+#     and its kind still runs over them);
+#   - in a sanitizer build, -O0 (a third quicker to compile than -O1; the sanitizers
+#     check every access either way).
+# Flags given here come after the build type's on the command line, so they win.
 function(wayfarrow_test_program target)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_BUILD_TYPE MATCHES "RelWithDebInfo|Debug")
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+  endif()
+  if(NOT WAYFARROW_SANITIZER STREQUAL "")
+    target_compile_options(${target} PRIVATE -O0 -g1)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${target} PRIVATE -O1 -g1)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -O1)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${target} PRIVATE -g1)
   endif()
 endfunction()

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   ccache
+  ninja-build
   clang
   cmake
   desktop-file-utils

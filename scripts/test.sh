@@ -13,6 +13,10 @@ jobs="$(nproc)"
 
 bash scripts/install-deps.sh
 
+# New build folders use Ninja (it schedules the whole tree at once and checks a built
+# tree in a moment); a folder configured before keeps its own generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
+
 # Let ccache reuse objects across clones in other folders (CI builds a fresh clone).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
