@@ -9,24 +9,8 @@
 set -euo pipefail
 game="$(realpath "$1")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# As in run_e2e.sh: the system's libraries keep buffers until exit in the ASan build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-fail() { echo "FAIL: $*"; echo "--- console ---"; tail -60 "$work/out" 2>/dev/null; exit 1; }
-has() { grep -qF -- "$1" "$work/out"; }
-wait_for() {  # text, seconds
-  local deadline=$((SECONDS + $2))
-  while ((SECONDS < deadline)); do has "$1" && return 0; sleep 0.1; done
-  return 1
-}
+# shellcheck source=session.sh
+source "$here/session.sh"
 
 start_server() {  # request log; sets $port
   rm -f "$work/port"

@@ -10,28 +10,10 @@
 set -euo pipefail
 game="$(realpath "$1")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# See run_e2e.sh: the system's D-Bus library keeps buffers until exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# shellcheck source=session.sh
+source "$here/session.sh"
+start_xvfb 1600x1000x24
 
-display=":$((100 + RANDOM % 800))"
-# The screen's memory is also a file (-fbdir), so it can be read at once, however busy
-# the machine is.
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp -fbdir "$work" >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAIL: $*"; echo "--- console ---"; tail -60 "$work/out" 2>/dev/null; exit 1; }
-count() { grep -cF -- "$1" "$work/out" || true; }
-has() { grep -qF -- "$1" "$work/out"; }
 now() { date +%s%N; }
 # Milliseconds since a time taken with now().
 since_ms() { echo $((($(now) - $1) / 1000000)); }
@@ -41,44 +23,26 @@ wait_count() {  # text, n, seconds
   while ((SECONDS < deadline)); do (($(count "$1") >= $2)) && return 0; sleep 0.05; done
   return 1
 }
+# Keys at a reader's pace are timed by the script itself: no pause after them.
 press() { xdotool key --delay 40 "$@"; }
 # A copy of the screen as it stands, straight from Xvfb's framebuffer file.
-shot() { cp "$work/Xvfb_screen0" "$1"; }
+shot() { cp "$screen_file" "$1"; }
 
 python3 "$here/fake_gemini.py" online 3 2.5 > "$work/port" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 port="$(cat "$work/port")"
 
-start_game() {
-  : > "$work/out"
-  rm -f "$work/pid"
-  (
-    cd "$work"
-    env -u UI_HEADLESS -u CI GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port" \
-      "$game" > "$work/out" 2>&1 &
-    echo $! > "$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "exit=$status" >> "$work/out"
-  ) > /dev/null 2>&1 &
-  pids+=($!)
-  local wid="" deadline=$((SECONDS + 30))
-  while ((SECONDS < deadline)); do
-    has "Starting journey to Oregon" &&
-      wid="$(xdotool search --name "WAYFARROW - The Oregon Trail Journey" 2>/dev/null | tail -n 1)" &&
-      [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null && break
-    wid=""
-    sleep 0.2
-  done
-  [ -n "$wid" ] || fail "the window never opened"
+start_online() {
+  start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
+  wait_for_window
   has "Gemini API: ONLINE" || fail "not online"
 }
 
 shown() { echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout"))); }
 
 echo "== nine events at a reading pace"
-start_game
+start_online
 events=0
 repaints=0
 waits=0
@@ -138,7 +102,7 @@ for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
 has "exit=0" || fail "the game did not exit"
 
 echo "== Q on the trail with a request in flight"
-start_game
+start_online
 wait_count "[Prefetch] Generating event..." 1 10 || fail "no prefetch"
 # Let the first frames (fonts, the travel video) settle; the request takes 3 s.
 sleep 1

@@ -9,53 +9,12 @@
 set -euo pipefail
 game="$(realpath "$1")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# shellcheck source=session.sh
+source "$here/session.sh"
+start_xvfb 1366x768x24
 
-mkdir -p "$work/fb"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1366x768x24 -fbdir "$work/fb" -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
-
-fail() { echo "FAIL: $*"; echo "--- console ---"; tail -40 "$work/out" 2>/dev/null; exit 1; }
-has() { grep -qF -- "$1" "$work/out"; }
-wait_for() {  # text, seconds
-  local deadline=$((SECONDS + $2))
-  while ((SECONDS < deadline)); do has "$1" && return 0; sleep 0.1; done
-  return 1
-}
-press() { xdotool key --delay 80 "$@"; sleep 0.15; }
-
-(
-  cd "$work"
-  env -u UI_HEADLESS -u CI -u GEMINI_API_KEY "$game" > "$work/out" 2>&1 &
-  echo $! > "$work/pid"
-  status=0
-  wait $! || status=$?
-  echo "exit=$status" >> "$work/out"
-) > /dev/null 2>&1 &
-pids+=($!)
-
-wid=""
-deadline=$((SECONDS + 30))
-while ((SECONDS < deadline)); do
-  has "exit=" && fail "the game ended at start"
-  has "Starting journey to Oregon" &&
-    wid="$(xdotool search --name "WAYFARROW - The Oregon Trail Journey" 2>/dev/null | tail -n 1)" &&
-    [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null && break
-  wid=""
-  sleep 0.2
-done
-[ -n "$wid" ] || fail "the window never opened"
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
 
 # The window lies wholly inside the screen.
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # sets X, Y, WIDTH and HEIGHT
@@ -67,7 +26,7 @@ echo "window at $X,$Y, $WIDTH x $HEIGHT on a 1366 x 768 screen"
 shows_game() {
   local deadline=$((SECONDS + 10))
   while ((SECONDS < deadline)); do
-    python3 "$here/screen_shows_game.py" "$work/fb/Xvfb_screen0" "$@" > "$work/seen" && return 0
+    python3 "$here/screen_shows_game.py" "$screen_file" "$@" > "$work/seen" && return 0
     sleep 0.2
   done
   return 1

@@ -9,17 +9,8 @@ set -euo pipefail
 build="$(realpath "$1")"
 video="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; echo "--- console ---"; tail -40 "$work/out" 2>/dev/null || true; exit 1; }
-has() { grep -qF -- "$1" "$work/out"; }
+# shellcheck source=session.sh
+source "$here/session.sh"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
@@ -33,39 +24,18 @@ for f in "$game" "$data/freesansbold.ttf" "$data/assets/oregon_trail_map.png" \
   [ -e "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
 
-mkdir -p "$work/empty" "$work/home" "$work/fb"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1600x1000x24 -fbdir "$work/fb" -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
+mkdir -p "$work/empty" "$work/home"
+start_xvfb 1600x1000x24
 # Off line (no key, no .env anywhere), as a player's first start would be.
-(
-  cd "$work/empty"
-  env -u UI_HEADLESS -u CI -u GEMINI_API_KEY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER HOME="$work/home" \
-    "$game" > "$work/out" 2>&1 &
-  echo $! > "$work/pid"
-  status=0
-  wait $! || status=$?
-  echo "exit=$status" >> "$work/out"
-) > /dev/null 2>&1 &
-pids+=($!)
-
-wid=""
-for _ in $(seq 150); do
-  has "exit=" && fail "the game ended at start"
-  wid="$(xdotool search --name "WAYFARROW - The Oregon Trail Journey" 2>/dev/null | tail -n 1)" && [ -n "$wid" ] && break
-  sleep 0.2
-done
-[ -n "$wid" ] || fail "the window never opened"
+start_game "$work/empty" -u GEMINI_API_KEY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER HOME="$work/home"
+wait_for_window
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # sets X and Y
 
 # The travel view's area, (30, 80, 737, 550) in the window, shows the first video frame
 # or the map picture once the first frame is presented.
 drawn=""
 for _ in $(seq 100); do
-  if python3 "$here/frame_shows_picture.py" "$work/fb/Xvfb_screen0" $((X + 30)) $((Y + 80)) 737 550 > "$work/frame"; then
+  if python3 "$here/frame_shows_picture.py" "$screen_file" $((X + 30)) $((Y + 80)) 737 550 > "$work/frame"; then
     drawn=yes
     break
   fi

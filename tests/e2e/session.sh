@@ -1,0 +1,87 @@
+# shellcheck shell=bash
+# What every end-to-end script shares. A script sets `game` (the program to start) and
+# `here` (its own folder), then sources this file right after `set -euo pipefail`:
+#   work                a scratch folder, removed at exit
+#   pids                processes stopped at exit (pids+=($!)); the game's too
+#   start_xvfb SIZE     an X server of the script's own (SIZE like 1600x1000x24); its
+#                       screen is also a file, $screen_file, readable at once however
+#                       busy the machine is
+#   start_game DIR [ENV...]
+#                       starts $game in DIR, in the background, with `env -u UI_HEADLESS
+#                       -u CI ENV...`; its console goes to $work/out and ends with
+#                       "exit=N", its pid to $work/pid
+#   wait_for_window     waits at most 30 s for the game's window and focuses it; sets wid
+#   fail, has, count, wait_for, press
+
+work="$(mktemp -d)"
+pids=()
+e2e_cleanup() {
+  if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+# In the AddressSanitizer build the game still stops at any bad access, but its leak
+# check at exit is off here: the system's D-Bus library, which SDL loads for X11, keeps
+# buffers until exit. The unit tests check our own code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+fail() { echo "FAIL: $*"; echo "--- console ---"; tail -60 "$work/out" 2>/dev/null || true; exit 1; }
+has() { grep -qF -- "$1" "$work/out"; }
+count() { grep -cF -- "$1" "$work/out" || true; }
+wait_for() {  # text, seconds
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do has "$1" && return 0; sleep 0.1; done
+  return 1
+}
+press() { xdotool key --delay 80 "$@"; sleep 0.15; }
+
+start_xvfb() {  # size
+  mkdir -p "$work/fb"
+  # shellcheck disable=SC2034  # read by the scripts that source this file
+  screen_file="$work/fb/Xvfb_screen0"
+  # Xvfb picks a free display itself and writes its number to fd 3, so tests on the
+  # same machine never share one.
+  Xvfb -displayfd 3 -screen 0 "$1" -fbdir "$work/fb" -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+  for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "Xvfb did not answer on $DISPLAY"
+}
+
+start_game() {  # folder, extra environment...
+  local dir="$1"
+  shift
+  : > "$work/out"
+  rm -f "$work/pid"
+  # Nothing started here may keep the caller's output open after the test ends.
+  (
+    cd "$dir" || exit 1
+    env -u UI_HEADLESS -u CI "$@" "${game:?}" > "$work/out" 2>&1 &
+    echo $! > "$work/pid"
+    status=0
+    wait $! || status=$?
+    echo "exit=$status" >> "$work/out"
+  ) > /dev/null 2>&1 &
+  pids+=($!)
+}
+
+wait_for_window() {
+  # Look again until the window is there (a closing window of a previous run can still
+  # show up for a moment and vanish under xdotool).
+  wid=""
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    has "exit=" && fail "the game ended at start"
+    has "Starting journey to Oregon" &&
+      wid="$(xdotool search --name "WAYFARROW - The Oregon Trail Journey" 2>/dev/null | tail -n 1)" &&
+      [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null && return 0
+    wid=""
+    sleep 0.2
+  done
+  fail "the window never opened"
+}
