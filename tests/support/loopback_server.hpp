@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/listening_thread.hpp"
+
 namespace wayfarrow::testing {
 
 struct RecordedRequest {
@@ -52,7 +54,7 @@ class LoopbackServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("could not bind a loopback port");
     // The socket listens from here on; connections wait in its backlog until the loop runs.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = start_listening(server_);
   }
   ~LoopbackServer() {
     server_.stop();

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "support/listening_thread.hpp"
+
 namespace wayfarrow::testing {
 
 class TlsLoopbackServer {
@@ -29,7 +31,7 @@ class TlsLoopbackServer {
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("could not bind a loopback port");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = start_listening(*server_);
   }
   ~TlsLoopbackServer() {
     server_->stop();
