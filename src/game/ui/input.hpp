@@ -5,8 +5,9 @@
 // reaches the controller per frame, a second key in the same frame is lost, a key after
 // a wheel movement is lost, and a close request after a key press is lost (the window
 // stays open). Mouse motion, buttons, key releases, held-key repeats, a modifier key
-// pressed alone (Shift, Ctrl, Alt, the system key, AltGr) and window events never decide; a window event that may have cost the window its pixels is noted
-// wherever it stands in the queue. Main thread only.
+// pressed alone (Shift, Ctrl, Alt, the system key, AltGr) and window events never
+// decide; a window event that may have cost the window its pixels is noted wherever it
+// stands in the queue. Main thread only.
 
 #include <optional>
 
