@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/gemini_gateway/quota_details.hpp"
 #include "game/gemini_gateway/request_cancel.hpp"
 
 namespace wayfarrow::gateway {
@@ -29,12 +30,14 @@ struct GeminiReply {
   // What went wrong, for example "HTTP 429 RESOURCE_EXHAUSTED: You exceeded your current
   // quota...". Never holds the API key.
   std::string error;
+  // For a 429: what its error details say about the limit (nothing known otherwise).
+  QuotaDetails quota;
 
   static GeminiReply answered(std::optional<std::string> reply_text) {
-    return GeminiReply{true, std::move(reply_text), {}};
+    return GeminiReply{true, std::move(reply_text), {}, {}};
   }
-  static GeminiReply failed(std::string error_text) {
-    return GeminiReply{false, std::nullopt, std::move(error_text)};
+  static GeminiReply failed(std::string error_text, QuotaDetails quota_details = {}) {
+    return GeminiReply{false, std::nullopt, std::move(error_text), quota_details};
   }
 };
 

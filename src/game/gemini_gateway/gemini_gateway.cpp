@@ -46,12 +46,15 @@ std::string current_error_text() {
 }  // namespace
 
 bool is_model_not_found(std::string_view error_text, std::string_view model) {
-  if (!error_text.starts_with("HTTP 404")) return false;
-  return error_text.starts_with("HTTP 404 NOT_FOUND") ||
-         (!model.empty() && error_text.find(model) != std::string_view::npos);
+  if (!error_text.starts_with("HTTP 404") || model.empty()) return false;
+  // The message follows the status: "HTTP 404 NOT_FOUND: models/x is not found ...".
+  const std::size_t message = error_text.find(':');
+  return message != std::string_view::npos && error_text.find(model, message) != std::string_view::npos;
 }
 
-GeminiGateway::GeminiGateway(std::optional<std::string> api_key, GeminiClientLibrary library) {
+GeminiGateway::GeminiGateway(std::optional<std::string> api_key, GeminiClientLibrary library,
+                             RateLimitPause::Now now)
+    : rate_limit_(std::move(now)) {
   load_configuration_once();
   // The preview model may be retired; GEMINI_MODEL names its successor without a
   // rebuild. A value that is no model id was refused with a warning at load time.
@@ -82,6 +85,34 @@ GeminiGateway::GeminiGateway(std::optional<std::string> api_key, GeminiClientLib
 
 std::string GeminiGateway::offline_reason() const {
   return std::string(enabled_ ? REASON_RESOURCE_EXHAUSTED : REASON_OFFLINE);
+}
+
+bool GeminiGateway::leave_pause_if_over() {
+  if (rate_limit_.active()) return false;
+  if (rate_limit_.take_resumed()) base::console_line("[Gemini] Resuming Gemini after the rate-limit pause.");
+  return true;
+}
+
+void GeminiGateway::report_failure(std::string_view kind, const std::string& error, const QuotaDetails& quota,
+                                   const RequestCancel& cancel, RequestReport& report) {
+  // The game gave this request up and has said what it uses instead.
+  if (cancel.cancelled()) return;
+  base::console_line("[Gemini] Error generating " + std::string(kind) + ": " + error);
+  switch (judge_quota(quota)) {
+    case QuotaVerdict::DAY_EXHAUSTED: exhaust_quota(); break;
+    case QuotaVerdict::RATE_LIMITED: {
+      const std::chrono::seconds length = rate_limit_pause_length(quota);
+      report.rate_limited = true;
+      // A 429 during a pause lengthens it without a new line.
+      if (rate_limit_.begin(length)) {
+        base::console_line("[Gemini] Rate limit reached - pausing Gemini for " + std::to_string(length.count()) +
+                           " s.");
+      }
+      break;
+    }
+    case QuotaVerdict::UNKNOWN: check_resource_exhausted(error); break;
+  }
+  hint_at_missing_model(error);
 }
 
 events::EventDraft GeminiGateway::generate_event_draft(const state::GameState& game_state,
@@ -126,15 +157,22 @@ EventReply GeminiGateway::request_event(const state::GameState& game_state, cons
     reply.event = fallback_deck_.get_random_event(game_state);
   };
 
+  QuotaDetails quota;
   if (!is_online()) {
     base::console_line("[Gemini] API disabled or offline, using fallback deck");
     fall_back(offline_reason());
+  } else if (!leave_pause_if_over()) {
+    base::console_line("[Gemini] Rate-limit pause, using fallback deck");
+    fall_back(std::string(REASON_RATE_LIMITED));
   } else {
     try {
       const std::string prompt = build_event_prompt(game_state, tier);
       base::console_line("[Gemini] Generating " + std::string(tier) + " event...");
       const GeminiReply answer = client_->generate(model_name_, prompt, cancel);
-      if (!answer.ok) throw std::runtime_error(answer.error);
+      if (!answer.ok) {
+        quota = answer.quota;
+        throw std::runtime_error(answer.error);
+      }
 
       if (auto draft = parse_event_draft(answer.text, item_catalog)) {
         base::console_line("[Gemini] Generated event: " + draft->event_id);
@@ -146,9 +184,7 @@ EventReply GeminiGateway::request_event(const state::GameState& game_state, cons
       }
     } catch (...) {
       const std::string error = current_error_text();
-      base::console_line("[Gemini] Error generating event: " + error);
-      check_resource_exhausted(error);
-      hint_at_missing_model(error);
+      report_failure("event", error, quota, cancel, report);
       fall_back(error);
     }
   }
@@ -169,16 +205,23 @@ ResolutionReply GeminiGateway::request_resolution(const events::EventDraft& even
     reply.resolution = fallback_deck_.get_resolution(event_draft.event_id, choice_id);
   };
 
+  QuotaDetails quota;
   if (!is_online()) {
     base::console_line("[Gemini] API disabled or offline, using fallback resolutions");
     fall_back(offline_reason());
+  } else if (!leave_pause_if_over()) {
+    base::console_line("[Gemini] Rate-limit pause, using fallback resolutions");
+    fall_back(std::string(REASON_RATE_LIMITED));
   } else {
     try {
       // Fails with "Choice {id} not found" before anything is sent.
       const std::string prompt = build_resolution_prompt(event_draft, choice_id, game_state);
       base::console_line("[Gemini] Resolving choice " + std::string(choice_id) + "...");
       const GeminiReply answer = client_->generate(model_name_, prompt, cancel);
-      if (!answer.ok) throw std::runtime_error(answer.error);
+      if (!answer.ok) {
+        quota = answer.quota;
+        throw std::runtime_error(answer.error);
+      }
 
       if (auto resolution = parse_event_resolution(answer.text, choice_id, item_catalog)) {
         base::console_line("[Gemini] Generated resolution for " + std::string(choice_id));
@@ -190,9 +233,7 @@ ResolutionReply GeminiGateway::request_resolution(const events::EventDraft& even
       }
     } catch (...) {
       const std::string error = current_error_text();
-      base::console_line("[Gemini] Error generating resolution: " + error);
-      check_resource_exhausted(error);
-      hint_at_missing_model(error);
+      report_failure("resolution", error, quota, cancel, report);
       fall_back(error);
     }
   }
@@ -208,9 +249,13 @@ bool GeminiGateway::check_resource_exhausted(std::string_view error_text) {
                          error_text.find("429") != std::string_view::npos ||
                          lower.find("quota") != std::string::npos;
   if (!exhausted) return false;
+  exhaust_quota();
+  return true;
+}
+
+void GeminiGateway::exhaust_quota() {
   base::console_line("[Gemini] RESOURCE_EXHAUSTED detected - API quota exceeded. Disabling Gemini API.");
   resource_exhausted_.store(true);
-  return true;
 }
 
 void GeminiGateway::hint_at_missing_model(std::string_view error_text) {

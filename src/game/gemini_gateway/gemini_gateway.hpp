@@ -11,7 +11,12 @@
 // "resource_exhausted", "validation_error" or the failed request's error text).
 //
 // Three states, fixed at construction or by the first quota error, never left again:
-// offline (no key or no client), online, exhausted.
+// offline (no key or no client), online, exhausted. Online, Gemini may also be resting
+// for a while after a per-minute rate limit (rate_limit_pause.hpp): requests then take
+// the deck at once with the reason "rate_limited", and the first one after the rest
+// tries Gemini again. A 429 whose details name a per-day quota exhausts; one naming a
+// per-minute quota or giving a retry delay pauses; one without readable details is
+// judged by its text, like any error.
 //
 // Threading and ownership: the controller owns the gateway for the whole program (a
 // restart keeps it, and with it an exhausted quota). Event and resolution requests run
@@ -28,6 +33,7 @@
 // and calls request_shutdown() when the player quits.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +45,7 @@
 #include "game/events/event_resolution.hpp"
 #include "game/events/fallback_deck.hpp"
 #include "game/gemini_gateway/gemini_client.hpp"
+#include "game/gemini_gateway/rate_limit_pause.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/item_catalog.hpp"
 
@@ -53,13 +60,18 @@ inline constexpr std::string_view SOURCE_FALLBACK = "fallback";
 inline constexpr std::string_view REASON_OFFLINE = "offline";
 inline constexpr std::string_view REASON_RESOURCE_EXHAUSTED = "resource_exhausted";
 inline constexpr std::string_view REASON_VALIDATION_ERROR = "validation_error";
+// Gemini is resting after a per-minute rate limit.
+inline constexpr std::string_view REASON_RATE_LIMITED = "rate_limited";
+// A request of the same kind that the game gave up on is still ending (set by the
+// controller, which then takes the deck without asking).
+inline constexpr std::string_view REASON_BUSY = "busy";
 
 // The model every request names unless GEMINI_MODEL (set, not empty and a model id)
 // names another.
 inline constexpr std::string_view DEFAULT_MODEL_NAME = config::DEFAULT_GEMINI_MODEL;
 
-// True for the error text of a 404 about the model: the service's NOT_FOUND status, or a
-// 404 whose text names `model` (a retired model's id answers so).
+// True for the error text of a 404 whose message names `model` (a retired model's id
+// answers so); a 404 that does not name it (a wrong base path) is some other fault.
 bool is_model_not_found(std::string_view error_text, std::string_view model);
 
 // Where one request's answer came from, and why it fell back (nothing after a Gemini
@@ -67,6 +79,8 @@ bool is_model_not_found(std::string_view error_text, std::string_view model);
 struct RequestReport {
   std::string source{SOURCE_UNKNOWN};
   std::optional<std::string> failure_reason;
+  // This request's 429 started or lengthened a rate-limit pause.
+  bool rate_limited = false;
 
   bool fell_back() const { return source == SOURCE_FALLBACK; }
 };
@@ -86,8 +100,9 @@ class GeminiGateway {
   // Prints one line about Gemini's state. The key is `api_key` when that is a non-empty
   // text, else GEMINI_API_KEY (an empty variable still counts as a key). The first
   // gateway of the process loads the .env files once more before it looks.
+  // `now` is the clock of rate-limit pauses (the steady clock when empty).
   explicit GeminiGateway(std::optional<std::string> api_key = std::nullopt,
-                         GeminiClientLibrary library = {});
+                         GeminiClientLibrary library = {}, RateLimitPause::Now now = {});
 
   GeminiGateway(const GeminiGateway&) = delete;
   GeminiGateway& operator=(const GeminiGateway&) = delete;
@@ -108,7 +123,8 @@ class GeminiGateway {
                                                                    const state::ItemCatalog& item_catalog);
 
   // The same two requests with a cancel of their own, each handing back its own report.
-  // A cancelled request fails like any other and falls back to the deck.
+  // A cancelled request falls back to the deck like a failed one, but quietly: the
+  // game gave it up and says so itself.
   EventReply request_event(const state::GameState& game_state, const state::ItemCatalog& item_catalog,
                            std::string_view tier, const RequestCancel& cancel);
   ResolutionReply request_resolution(const events::EventDraft& event_draft, std::string_view choice_id,
@@ -118,6 +134,11 @@ class GeminiGateway {
   // True (after printing the exhaustion line and latching the exhausted state) when the
   // error text holds "RESOURCE_EXHAUSTED", "429", or "quota" in any letter case.
   bool check_resource_exhausted(std::string_view error_text);
+
+  // Whether Gemini is resting after a rate limit right now (it is still online).
+  bool rate_limit_paused() const { return rate_limit_.active(); }
+  // How many rate-limit pauses have started in this gateway's life.
+  std::uint64_t rate_limit_pauses_started() const { return rate_limit_.started(); }
 
   // After a failed request: the first time in this gateway's life that the error says
   // the model was not found, one line saying that it may have been retired and that
@@ -154,6 +175,16 @@ class GeminiGateway {
 
   // The reason of a call made while not online.
   std::string offline_reason() const;
+  // Whether a request may go to Gemini now: false during a rate-limit pause; the first
+  // call after a pause says that Gemini is back.
+  bool leave_pause_if_over();
+  // A failed request's console lines and what its error means for the quota: the error
+  // line, then an exhausted quota or a rate-limit pause as its details or its text say,
+  // and the model hint. A request the game cancelled says nothing.
+  void report_failure(std::string_view kind, const std::string& error, const QuotaDetails& quota,
+                      const RequestCancel& cancel, RequestReport& report);
+  // Latches the exhausted state with its console line.
+  void exhaust_quota();
   // A request clears the shared failure reason as it begins, and publishes its own
   // source and reason (when it has one) into the shared fields as it ends.
   void begin_request(RequestReport& report);
@@ -166,6 +197,7 @@ class GeminiGateway {
   bool enabled_ = false;
   std::atomic<bool> resource_exhausted_{false};
   std::atomic<bool> model_hint_printed_{false};
+  RateLimitPause rate_limit_;
   // Set only during construction; shared by both threads afterwards.
   std::shared_ptr<GeminiClient> client_;
   std::string model_name_;

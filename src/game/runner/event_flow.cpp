@@ -64,29 +64,46 @@ void GameController::sync_gemini_status() {
   }
 }
 
-int GameController::abandoned_requests_ending() {
-  std::erase_if(abandoned_, [](const auto& ticket) { return ticket->ended.load(); });
-  return static_cast<int>(abandoned_.size());
+int GameController::abandoned_requests_ending() const {
+  return static_cast<int>(is_live(abandoned_event_)) + static_cast<int>(is_live(abandoned_outcome_));
 }
 
-bool GameController::give_up(std::shared_ptr<RequestTicket>& live, bool keep_result) {
+void GameController::give_up(std::shared_ptr<RequestTicket>& live, std::shared_ptr<RequestTicket>& abandoned) {
   if (!is_live(live)) {
     live.reset();
-    return true;
-  }
-  if (abandoned_requests_ending() > 0) {
-    // Another given-up request is still on its way out: cancelling this one too would
-    // put two in flight. It runs to its end instead and blocks a new one of its kind.
-    if (!keep_result) live->unwanted = true;
-    mailbox_->changed.notify_all();
-    return false;
+    return;
   }
   live->unwanted = true;
   live->cancel.cancel();
-  abandoned_.push_back(std::move(live));
+  abandoned = std::move(live);
   live.reset();
   mailbox_->changed.notify_all();
-  return true;
+}
+
+void GameController::rate_limit_step() {
+  gemini_paused_ = gemini_->rate_limit_paused();
+  const std::uint64_t started = gemini_->rate_limit_pauses_started();
+  if (started != pauses_logged_) {
+    pauses_logged_ = started;
+    event_log_.add_to_log("Gemini is resting for a minute; the trail's own events meanwhile.", ui::LogCategory::INFO);
+  }
+  if (prefetch_after_abandoned_ && !is_live(abandoned_event_)) {
+    prefetch_after_abandoned_ = false;
+    start_prefetch();
+  }
+}
+
+AiStatus GameController::ai_status() const {
+  if (!gemini_online_) return AiStatus::OFF;
+  return gemini_paused_ ? AiStatus::PAUSED : AiStatus::ON;
+}
+
+void GameController::start_prefetch_when_free() {
+  if (is_live(abandoned_event_)) {
+    prefetch_after_abandoned_ = true;
+    return;
+  }
+  if (!mailbox_->event && !is_live(event_request_)) launch_prefetch_worker();
 }
 
 void GameController::start_prefetch() {
@@ -110,6 +127,13 @@ std::optional<std::string> GameController::run_counted_worker(std::function<void
 void GameController::launch_prefetch_worker() {
   auto ticket = std::make_shared<RequestTicket>();
   PrefetchJob job{gemini_, fallback_monitor_, mailbox_, ticket, game_state_, item_catalog_};
+  if (is_live(abandoned_event_)) {
+    // A given-up request is still ending: the deck answers at once rather than a second
+    // request going out beside it, or this one waiting for it.
+    console_line("[Prefetch] An earlier request is still ending, using fallback deck");
+    store_fallback_event(job, std::string(gateway::REASON_BUSY));
+    return;
+  }
   if (const auto error = run_counted_worker([job] { run_prefetch_worker(job); })) {
     // No thread to be had: deliver a deck event at once, as a failed worker would.
     console_line("[Prefetch] Error: " + *error);
@@ -166,23 +190,26 @@ void GameController::loading_step(Clock::time_point now) {
     DeliveredEvent delivered = std::move(*mailbox_->event);
     mailbox_->event.reset();
     make_current(std::move(delivered.event));
+    screen_unseen_ = true;
     console_line("[Loading] Event ready: " + current_event_->title + " (0 resolutions)");
     if (!is_live(event_request_)) launch_prefetch_worker();
     return;
   }
-  // A worker whose result was dropped (a request given up at a restart that could not
-  // be cancelled at once) has ended without delivering: ask afresh.
+  // A worker whose result was dropped (a request given up at a restart) has ended
+  // without delivering: ask afresh.
   if (!is_live(event_request_)) launch_prefetch_worker();
   if (loading_start_time_ && now - *loading_start_time_ > LOADING_TIMEOUT) {
     console_line("[Loading] Timeout, using fallback event");
     make_current(fresh_deck_event());
+    screen_unseen_ = true;
     gemini_->set_last_event_source(std::string(gateway::SOURCE_FALLBACK));
     gemini_->set_last_failure_reason("timeout");
     fallback_monitor_->record_event(gateway::SOURCE_FALLBACK, "timeout");
     sync_gemini_status();
-    // The slow request is abandoned at once and a fresh one starts from today's state,
-    // so the next event does not wait on it.
-    if (give_up(event_request_, true)) launch_prefetch_worker();
+    // The slow request is abandoned at once; a fresh one starts from today's state as
+    // soon as it has ended, so the next event does not wait on it.
+    give_up(event_request_, abandoned_event_);
+    start_prefetch_when_free();
   }
 }
 
@@ -198,7 +225,8 @@ void GameController::handle_loading_input(Key key) {
   const std::lock_guard lock(mailbox_->mutex);
   // An event that arrived in this very frame is kept for the next time.
   if (mailbox_->event) return;
-  if (give_up(event_request_, true)) launch_prefetch_worker();
+  give_up(event_request_, abandoned_event_);
+  start_prefetch_when_free();
 }
 
 void GameController::handle_event_input(Key key) {
@@ -237,13 +265,29 @@ void GameController::resolve_choice(std::size_t choice_index) {
   launch_outcome_worker(choice.id);
 }
 
+bool GameController::outcome_waits_for_pause(const std::string& choice_id) const {
+  return gemini_->is_online() && gemini_->rate_limit_paused() &&
+         !gemini_->fallback_deck().get_resolution(current_event_->event_id, choice_id);
+}
+
 void GameController::launch_outcome_worker(const std::string& choice_id) {
+  outcome_deferred_ = outcome_waits_for_pause(choice_id);
+  if (outcome_deferred_) {
+    console_line("[Resolution] Waiting for the end of Gemini's rate-limit pause");
+    return;
+  }
   const std::lock_guard lock(mailbox_->mutex);
   mailbox_->outcome.reset();
+  if (is_live(abandoned_outcome_)) {
+    // A given-up outcome request is still ending: the built-in outcome at once.
+    console_line("[Resolution] An earlier request is still ending, using the built-in outcome");
+    mailbox_->outcome =
+        DeliveredOutcome{events::FallbackDeck{}.get_resolution(current_event_->event_id, choice_id),
+                         {std::string(gateway::SOURCE_FALLBACK), std::string(gateway::REASON_BUSY)}};
+    return;
+  }
   auto ticket = std::make_shared<RequestTicket>();
-  // Only when an earlier outcome request could not be cancelled is it still live here.
-  std::shared_ptr<RequestTicket> predecessor = is_live(outcome_request_) ? outcome_request_ : nullptr;
-  OutcomeJob job{gemini_, mailbox_, ticket, predecessor, *current_event_, choice_id, game_state_, item_catalog_};
+  OutcomeJob job{gemini_, mailbox_, ticket, *current_event_, choice_id, game_state_, item_catalog_};
   if (const auto error = run_counted_worker([job] { run_outcome_worker(job); })) {
     // No thread to be had: the built-in outcome, as after a failed request.
     mailbox_->outcome = DeliveredOutcome{events::FallbackDeck{}.get_resolution(current_event_->event_id, choice_id),
@@ -255,6 +299,7 @@ void GameController::launch_outcome_worker(const std::string& choice_id) {
 
 void GameController::outcome_step(Clock::time_point) {
   if (mode_ != GameMode::OUTCOME_WAIT) return;
+  if (outcome_deferred_ && !gemini_->rate_limit_paused()) launch_outcome_worker(pending_choice_id_);
   std::optional<DeliveredOutcome> delivered;
   {
     const std::lock_guard lock(mailbox_->mutex);
@@ -262,6 +307,14 @@ void GameController::outcome_step(Clock::time_point) {
     mailbox_->outcome.reset();
   }
   if (!delivered) {
+    ++outcome_steps_waited_;
+    return;
+  }
+  if (!delivered->resolution && delivered->report.rate_limited && outcome_waits_for_pause(pending_choice_id_)) {
+    // The request itself ran into the rate limit, and the deck has nothing for a Gemini
+    // event: ask again once the pause is over.
+    outcome_deferred_ = true;
+    console_line("[Resolution] Waiting for the end of Gemini's rate-limit pause");
     ++outcome_steps_waited_;
     return;
   }
@@ -277,7 +330,7 @@ void GameController::skip_outcome_wait() {
   console_line("[Resolution] Skipped: using the built-in outcome");
   {
     const std::lock_guard lock(mailbox_->mutex);
-    give_up(outcome_request_, false);
+    give_up(outcome_request_, abandoned_outcome_);
     mailbox_->outcome.reset();  // a reply that came in this very frame is dropped too
   }
   apply_outcome(events::FallbackDeck{}.get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
@@ -299,6 +352,8 @@ void GameController::apply_outcome(const std::optional<events::EventResolution>&
   }
   outcome_wait_start_.reset();
   pending_choice_id_.clear();
+  outcome_deferred_ = false;
+  screen_unseen_ = true;
   sync_gemini_status();
   mode_ = GameMode::RESOLUTION;
 }

@@ -56,7 +56,7 @@ void GameController::print_banner() {
 }
 
 void GameController::handle_key(Key key) {
-  if (key == Key::NONE) return;
+  if (key == Key::NONE || screen_unseen_) return;
   switch (mode_) {
     case GameMode::TRAVEL: handle_travel_input(key); break;
     case GameMode::LOADING: handle_loading_input(key); break;
@@ -107,9 +107,11 @@ void GameController::restart() {
   {
     const std::lock_guard lock(mailbox_->mutex);
     mailbox_->event.reset();
-    give_up(event_request_, false);
+    give_up(event_request_, abandoned_event_);
+    // The new journey's first event is asked for once the old request has ended; it is
+    // never waited for.
+    start_prefetch_when_free();
   }
-  start_prefetch();
 }
 
 void GameController::advance_travel(int rolled_miles, double event_roll) {
@@ -157,7 +159,6 @@ void GameController::shut_down() {
       if (*live) {
         (*live)->unwanted = true;
         (*live)->cancel.cancel();
-        abandoned_.push_back(std::move(*live));
         live->reset();
       }
     }

@@ -12,9 +12,12 @@
 // (on restart).
 //
 // Requests in flight: at most one live event request and one live outcome request,
-// plus at most one given-up request that is still ending.
+// plus at most one given-up request of each kind that is still ending. Nothing ever
+// waits for a given-up request: it ends on its own, unwanted, and until it has ended a
+// new request of its kind takes the deck at once (failure reason "busy").
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +27,7 @@
 
 #include "game/events/event_draft.hpp"
 #include "game/fallback_monitor/fallback_monitor.hpp"
+#include "game/runner/ai_status.hpp"
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_mode.hpp"
 #include "game/runner/key.hpp"
@@ -59,8 +63,13 @@ class GameController {
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
 
-  // Hands a key press to the handler of the current mode. NONE counts as no key.
+  // Hands a key press to the handler of the current mode. NONE counts as no key, and so
+  // does a key that comes before the first frame of a screen the loop itself brought
+  // up (an outcome that arrived, an event made current in the loading step) has been
+  // presented: the player has not seen what it would act on.
   void handle_key(Key key);
+  // The loop has presented a frame: keys from now on act on what it shows.
+  void frame_presented() { screen_unseen_ = false; }
 
   // Per-mode handlers (handle_key dispatches to them).
   void handle_travel_input(Key key);
@@ -95,6 +104,10 @@ class GameController {
   void resolve_choice(std::size_t choice_index);
   // Starts a prefetch worker when the slot is empty and no live worker is running.
   void start_prefetch();
+  // The main loop's pause step, once per pass before the others: follows Gemini's
+  // rate-limit pause for the AI label, logs one line when a pause has started, and
+  // starts the prefetch that a given-up request kept back once that request has ended.
+  void rate_limit_step();
 
   // Quitting: gives every request up, fails every later one, and waits a moment for the
   // workers, so that none is mid-request while the process tears down. Never waits
@@ -114,6 +127,8 @@ class GameController {
   const ui::EventLog& event_log() const { return event_log_; }
   // The AI status shown on the travel screen.
   bool gemini_online() const { return gemini_online_; }
+  // The AI label: off when Gemini is not online, paused while it rests, else on.
+  AiStatus ai_status() const;
   int days_since_event() const { return days_since_event_; }
   const std::optional<events::EventDraft>& current_event() const { return current_event_; }
   const std::optional<std::string>& current_resolution() const { return current_resolution_; }
@@ -127,8 +142,11 @@ class GameController {
   bool outcome_wait_visible() const { return mode_ == GameMode::OUTCOME_WAIT && outcome_steps_waited_ > 0; }
   // True while a prefetch worker runs for an event that is still wanted.
   bool prefetch_worker_alive() const { return is_live(event_request_); }
-  // Given-up requests whose workers have not ended yet.
-  int abandoned_requests_ending();
+  // Given-up requests whose workers have not ended yet (at most one of each kind).
+  int abandoned_requests_ending() const;
+  // True while the chosen choice's outcome waits for Gemini's rate-limit pause to end
+  // before it is asked for (an event Gemini wrote has no outcome in the deck).
+  bool outcome_deferred() const { return outcome_deferred_; }
   const monitor::FallbackMonitor& fallback_monitor() const { return *fallback_monitor_; }
   const gateway::GeminiGateway& gemini() const { return *gemini_; }
   // The mailbox, for tests that need to wait for the workers.
@@ -142,17 +160,19 @@ class GameController {
   void sync_gemini_status();
   // Launches a prefetch worker; the caller holds the prefetch lock.
   void launch_prefetch_worker();
+  // After a request was given up: a prefetch now when that request has ended already,
+  // else once the pause step finds it ended. The caller holds the prefetch lock.
+  void start_prefetch_when_free();
   // Launches the outcome worker for the current event's choice.
   void launch_outcome_worker(const std::string& choice_id);
   // Runs `task` on a worker counted in the mailbox; the caller holds the prefetch lock.
   // Gives the error's text when no thread could be had.
   std::optional<std::string> run_counted_worker(std::function<void()> task);
-  // Gives up the request of `live`: its result is dropped, and when no other given-up
-  // request is still ending it is also cancelled, `live` is emptied and true returned.
-  // Otherwise it stays in `live` until it ends (when `keep_result`, its result is still
-  // delivered), so that at most one given-up request is ever in flight. The caller
-  // holds the prefetch lock.
-  bool give_up(std::shared_ptr<RequestTicket>& live, bool keep_result);
+  // Gives up the request of `live`: marks it unwanted, cancels it and keeps it in
+  // `abandoned` until it ends; `live` is emptied. A new request of that kind is only
+  // launched once the previous given-up one has ended, so `abandoned` never holds one
+  // still ending here. The caller holds the prefetch lock.
+  void give_up(std::shared_ptr<RequestTicket>& live, std::shared_ptr<RequestTicket>& abandoned);
   static bool is_live(const std::shared_ptr<RequestTicket>& ticket) { return ticket && !ticket->ended; }
   // The common end of every way an event becomes current.
   void make_current(events::EventDraft event);
@@ -163,6 +183,9 @@ class GameController {
   void apply_outcome(const std::optional<events::EventResolution>& resolution, const gateway::RequestReport* report);
   // Escape on the waiting screen: the built-in outcome, at once.
   void skip_outcome_wait();
+  // Whether the chosen choice's outcome must wait for the end of a rate-limit pause:
+  // Gemini rests and the deck has no outcome for the current event.
+  bool outcome_waits_for_pause(const std::string& choice_id) const;
 
   ControllerServices services_;
   state::GameState game_state_;
@@ -183,8 +206,18 @@ class GameController {
   std::shared_ptr<RequestTicket> event_request_;
   // The outcome worker's request, while it is live.
   std::shared_ptr<RequestTicket> outcome_request_;
-  // Requests given up and cancelled whose workers may still be ending.
-  std::vector<std::shared_ptr<RequestTicket>> abandoned_;
+  // The last given-up request of each kind; it may still be ending.
+  std::shared_ptr<RequestTicket> abandoned_event_;
+  std::shared_ptr<RequestTicket> abandoned_outcome_;
+  // A prefetch kept back while a given-up event request ends; started once it has.
+  bool prefetch_after_abandoned_ = false;
+  // Gemini's rate-limit pause as this pass sees it, and how many pauses the log knows.
+  bool gemini_paused_ = false;
+  std::uint64_t pauses_logged_ = 0;
+  // The outcome is asked for only when the rate-limit pause has ended.
+  bool outcome_deferred_ = false;
+  // A screen the loop brought up has not been presented yet: keys are dropped.
+  bool screen_unseen_ = false;
   std::optional<Clock::time_point> loading_start_time_;
   // The choice whose outcome is awaited, and since when.
   std::string pending_choice_id_;

@@ -77,10 +77,6 @@ void run_prefetch_worker(const PrefetchJob& job) {
 
 void run_outcome_worker(const OutcomeJob& job) {
   const WorkerEndGuard end_guard{*job.mailbox, *job.ticket};
-  if (job.predecessor) {
-    std::unique_lock lock(job.mailbox->mutex);
-    job.mailbox->changed.wait(lock, [&] { return job.predecessor->ended.load() || job.ticket->unwanted.load(); });
-  }
   if (job.ticket->unwanted) return;
   DeliveredOutcome outcome;
   try {

@@ -41,9 +41,6 @@ struct OutcomeJob {
   std::shared_ptr<gateway::GeminiGateway> gateway;
   std::shared_ptr<WorkerMailbox> mailbox;
   std::shared_ptr<RequestTicket> ticket;
-  // An earlier outcome request that was given up but could not be cancelled: this one
-  // is sent only once that one has ended, so one outcome request at most is in flight.
-  std::shared_ptr<RequestTicket> predecessor;
   events::EventDraft event;
   std::string choice_id;
   state::GameState game_state;  // the state when the choice was made

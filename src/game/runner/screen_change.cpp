@@ -76,7 +76,7 @@ bool screen_animates(GameMode mode, bool travel_video_playing) {
 bool ScreenChange::same(const DrawnFrom& drawn, const GameController& c) {
   // The cheap fields first; the state and the log only when those match.
   return drawn.mode == c.mode() && drawn.log_scroll_offset == c.event_log().log_scroll_offset() &&
-         drawn.gemini_online == c.gemini_online() && drawn.selected_choice_index == c.selected_choice_index() &&
+         drawn.ai_status == c.ai_status() && drawn.selected_choice_index == c.selected_choice_index() &&
          drawn.current_resolution == c.current_resolution() && same_state(drawn.game_state, c.game_state()) &&
          drawn.log_entries == c.event_log().entries() && same_event(drawn.current_event, c.current_event());
 }
@@ -88,7 +88,7 @@ FrameWork ScreenChange::next_frame(const GameController& controller, bool animat
 
 void ScreenChange::presented(const GameController& c) {
   presented_ = DrawnFrom{c.mode(),          c.game_state(),           c.event_log().entries(),
-                         c.event_log().log_scroll_offset(), c.gemini_online(), c.current_event(),
+                         c.event_log().log_scroll_offset(), c.ai_status(), c.current_event(),
                          c.selected_choice_index(),       c.current_resolution()};
 }
 

@@ -64,7 +64,7 @@ class ScreenChange {
     state::GameState game_state;
     std::deque<ui::LogEntry> log_entries;
     int log_scroll_offset = 0;
-    bool gemini_online = true;
+    AiStatus ai_status = AiStatus::ON;
     std::optional<events::EventDraft> current_event;
     std::size_t selected_choice_index = 0;
     std::optional<std::string> current_resolution;

@@ -25,7 +25,7 @@ bool travel_video_moves(const ui::GameUI& ui) {
 }  // namespace
 
 WayfarrowGame::WayfarrowGame(ControllerServices services)
-    : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
+    : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library(), services.now)),
       controller_(gemini_, std::move(services)) {}
 
 void WayfarrowGame::run() {
@@ -46,6 +46,7 @@ void WayfarrowGame::run_pass() {
   if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
 
   const Clock::time_point now = Clock::now();
+  controller_.rate_limit_step();
   controller_.loading_step(now);
   controller_.outcome_step(now);
   if (input.key) controller_.handle_key(*input.key);
@@ -69,6 +70,7 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
   }
   draw_current_screen();
   ui_.update();
+  controller_.frame_presented();
   // After drawing: drawing the log puts its scroll offset back within bounds.
   screen_change_.presented(controller_);
 }
@@ -77,7 +79,7 @@ void WayfarrowGame::draw_current_screen() {
   const auto& c = controller_;
   switch (c.mode()) {
     case GameMode::TRAVEL:
-      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.gemini_online());
+      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.ai_status());
       break;
     case GameMode::LOADING: ui::render_loading_screen(ui_, c.loading_elapsed(Clock::now())); break;
     case GameMode::EVENT:

@@ -8,6 +8,7 @@
 #include "config/gemini_settings.hpp"
 #include "game/gemini_gateway/http/curl_transport.hpp"
 #include "game/gemini_gateway/http/gemini_rest_format.hpp"
+#include "game/gemini_gateway/quota_details.hpp"
 
 namespace wayfarrow::gateway {
 
@@ -63,7 +64,9 @@ GeminiReply GeminiRestClient::generate(std::string_view model, std::string_view 
 
     const HttpResponse& response = *result.response;
     if (response.status < 200 || response.status > 299) {
-      return GeminiReply::failed(without_key(http_error_text(response)));
+      // A 429 says in its details whether a day's quota or a minute's limit was hit.
+      QuotaDetails quota = response.status == 429 ? read_quota_details(response.body) : QuotaDetails{};
+      return GeminiReply::failed(without_key(http_error_text(response)), quota);
     }
     return GeminiReply::answered(generate_content_text(response.body));
   } catch (const std::exception& error) {

@@ -9,8 +9,24 @@
 
 namespace wayfarrow::ui {
 
+AiLabel ai_label(runner::AiStatus status) {
+  switch (status) {
+    case runner::AiStatus::ON: return {"AI ON", GREEN, PixelIcon::CLOUD};
+    case runner::AiStatus::OFF: return {"AI OFF", RED, PixelIcon::CLOUD_OFF};
+    // Still on line, only resting: the online cloud, and a colour of its own that reads
+    // 7.2:1 on the log panel's black.
+    case runner::AiStatus::PAUSED: return {"AI REST", ORANGE, PixelIcon::CLOUD};
+  }
+  return {"AI OFF", RED, PixelIcon::CLOUD_OFF};
+}
+
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
                           bool gemini_online) {
+  render_travel_screen(ui, game_state, event_log, gemini_online ? runner::AiStatus::ON : runner::AiStatus::OFF);
+}
+
+void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
+                          runner::AiStatus ai_status) {
   SDL_Renderer* renderer = ui.renderer();
   if (renderer == nullptr) return;
   const TravelLayout layout = travel_layout(ui.width(), ui.height());
@@ -31,9 +47,9 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   const Rect log = layout.log_panel;
   draw_log_panel(ui, event_log, log.x, log.w, log.h);
 
-  draw_pixel_icon(ui, gemini_online ? PixelIcon::CLOUD : PixelIcon::CLOUD_OFF, layout.ai_icon.x, layout.ai_icon.y, 24);
-  ui.draw_text(gemini_online ? "AI ON" : "AI OFF", FontRole::TINY, gemini_online ? GREEN : RED,
-               layout.ai_label.x, layout.ai_label.y);
+  const AiLabel label = ai_label(ai_status);
+  draw_pixel_icon(ui, label.icon, layout.ai_icon.x, layout.ai_icon.y, 24);
+  ui.draw_text(label.text, FontRole::TINY, label.colour, layout.ai_label.x, layout.ai_label.y);
 
   draw_status_panels(ui, game_state, layout.status_top, StatusPanelsVariant::TRAVEL);
 }

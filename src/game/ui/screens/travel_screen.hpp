@@ -5,17 +5,32 @@
 // last. Drawing it keeps the travel video up to date and clamps the log's scroll
 // offset; it changes nothing else. Main thread only.
 
+#include "game/runner/ai_status.hpp"
 #include "game/state/game_state.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/layout/event_log.hpp"
 #include "game/ui/layout/geometry.hpp"
+#include "game/ui/layout/pixel_icon_shapes.hpp"
+#include "game/ui/palette.hpp"
 
 namespace wayfarrow::ui {
 
-// Draws the whole window for one frame; `gemini_online` picks the green cloud with
-// "AI ON" or the grey cloud with the red cross and "AI OFF".
+// Draws the whole window for one frame; `ai_status` picks the green cloud with "AI ON",
+// the grey cloud with the red cross and "AI OFF", or, while Gemini rests after a rate
+// limit, the grey cloud without a cross and "AI REST" in amber.
+void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
+                          runner::AiStatus ai_status);
+// The same with only on or off.
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
                           bool gemini_online);
+
+// The AI label's text and colour for a status, and the icon beside it.
+struct AiLabel {
+  const char* text;
+  Rgba colour;
+  PixelIcon icon;
+};
+AiLabel ai_label(runner::AiStatus status);
 
 // Draws only the travel view (the video's next frame) over the screen drawn before, for
 // a frame in which nothing but the video moves, and returns the area it drew.
