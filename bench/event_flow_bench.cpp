@@ -2,10 +2,14 @@
 // simulated Gemini service whose answers take 0.5 to 8 s, in simulated time, and prints
 // what the player waits for: how many event requests each shown event cost, how often
 // and how long the loading screen showed, how many waits timed out, and how long each
-// outcome took to show (and how much of that the window stood frozen).
+// outcome took to show (and how much of that the window stood frozen). Then a player
+// in a hurry against a service that allows ten requests a minute: how many of the
+// events and outcomes shown come from Gemini when every 429 switches Gemini off for the
+// run, and when a per-minute limit only pauses it.
 //
 //   ./event_flow_bench [journeys] [seed]
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <streambuf>
@@ -26,11 +30,21 @@ using bench::Seconds;
 using runner::GameMode;
 using runner::Key;
 
+// How long the player takes for each step.
+struct Pace {
+  Seconds travel;   // per travel day
+  Seconds choice;   // to read an event and choose
+  Seconds outcome;  // to read the outcome
+};
+
 // A reader's pace: a second per travel day, a second and a half to read an event and
 // choose, a second to read the outcome.
-constexpr Seconds TRAVEL_PACE{1.0};
-constexpr Seconds CHOICE_PACE{1.5};
-constexpr Seconds OUTCOME_PACE{1.0};
+constexpr Pace READER_PACE{Seconds{1.0}, Seconds{1.5}, Seconds{1.0}};
+// A player in a hurry: four travel days a second, half a second per choice and outcome.
+constexpr Pace FAST_PACE{Seconds{0.25}, Seconds{0.5}, Seconds{0.5}};
+
+constexpr const char* SIM_EVENT_ID = "evt_sim_ford";
+constexpr const char* SIM_OUTCOME_TEXT = "The wagon rolls through the shallows.";
 constexpr Clock::duration FRAME = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / 60.0));
 
 struct Figures {
@@ -45,6 +59,8 @@ struct Figures {
   Seconds outcome_wait{0};
   long outcome_waits_over_a_frame = 0;
   Seconds frozen{0};
+  long gemini_events = 0;    // shown events that Gemini wrote
+  long gemini_outcomes = 0;  // shown outcomes that Gemini wrote
 };
 
 class NullBuffer final : public std::streambuf {
@@ -54,20 +70,22 @@ class NullBuffer final : public std::streambuf {
 
 Clock::duration after(Seconds s) { return std::chrono::duration_cast<Clock::duration>(s); }
 
-Figures play(int journeys, std::uint64_t seed) {
+Figures play(int journeys, std::uint64_t seed, Pace pace = READER_PACE,
+             bench::SimGeminiClient::RateLimit limit = {}) {
   base::seed_random(seed);
   bench::SimWorld world(bench::LatencyModel{}, seed);
   world.set_driver_thread();
-  auto client = std::make_shared<bench::SimGeminiClient>(world);
+  auto client = std::make_shared<bench::SimGeminiClient>(world, limit);
   auto gateway = std::make_shared<gateway::GeminiGateway>(
-      "bench-key", gateway::GeminiClientLibrary{"libcurl", [client](const std::string&) { return client; }});
+      "bench-key", gateway::GeminiClientLibrary{"libcurl", [client](const std::string&) { return client; }},
+      [&world] { return world.now(); });
 
   Figures f;
   {
     runner::GameController game(gateway, world.services());
     world.wait_quiet();
     Clock::time_point t = world.now();
-    Clock::time_point next_action = t + after(TRAVEL_PACE);
+    Clock::time_point next_action = t + after(pace.travel);
     Clock::time_point loading_since{};
     Clock::time_point outcome_since{};
 
@@ -85,14 +103,16 @@ Figures play(int journeys, std::uint64_t seed) {
       }
       if (to == GameMode::EVENT) {
         ++f.events_shown;
-        next_action = t + after(CHOICE_PACE);
+        f.gemini_events += game.current_event()->event_id == SIM_EVENT_ID;
+        next_action = t + after(pace.choice);
       }
       if (to == GameMode::RESOLUTION) {
         ++f.outcomes;
+        f.gemini_outcomes += game.current_resolution() == SIM_OUTCOME_TEXT;
         const Seconds waited = t - outcome_since;
         f.outcome_wait += waited;
         if (waited > Seconds(1.0 / 60.0)) ++f.outcome_waits_over_a_frame;
-        next_action = t + after(OUTCOME_PACE);
+        next_action = t + after(pace.outcome);
       }
     };
 
@@ -100,17 +120,21 @@ Figures play(int journeys, std::uint64_t seed) {
       t += FRAME;
       world.advance_to(t);
       GameMode before = game.mode();
+      game.rate_limit_step();
       game.loading_step(t);
       game.outcome_step(t);
       note_change(before, game.mode());
-      if (t < next_action) continue;
+      if (t < next_action) {
+        game.frame_presented();
+        continue;
+      }
 
       before = game.mode();
       switch (before) {
         case GameMode::TRAVEL:
           ++f.travel_days;
           game.handle_key(Key::SPACE);
-          next_action = t + after(TRAVEL_PACE);
+          next_action = t + after(pace.travel);
           break;
         case GameMode::EVENT: {
           outcome_since = t;
@@ -126,12 +150,12 @@ Figures play(int journeys, std::uint64_t seed) {
         }
         case GameMode::RESOLUTION:
           game.handle_key(Key::SPACE);
-          next_action = t + after(TRAVEL_PACE);
+          next_action = t + after(pace.travel);
           break;
         case GameMode::GAME_OVER:
           ++f.journeys;
           game.handle_key(Key::R);
-          next_action = t + after(TRAVEL_PACE);
+          next_action = t + after(pace.travel);
           break;
         default: break;
       }
@@ -139,6 +163,7 @@ Figures play(int journeys, std::uint64_t seed) {
       t = world.now();
       world.wait_quiet();
       note_change(before, game.mode());
+      game.frame_presented();
     }
     f.frozen = world.frozen();
     game.shut_down();
@@ -181,5 +206,31 @@ int main(int argc, char** argv) {
             << per(f.outcome_wait.count(), static_cast<double>(f.outcomes)) << " s, "
             << f.outcome_waits_over_a_frame << " waited longer than a frame, window frozen "
             << per(f.frozen.count(), static_cast<double>(f.outcomes)) << " s per outcome\n";
+
+  // Ten requests a minute, a player in a hurry: every 429 ends Gemini for the run (the
+  // service's reply read without its details), or a per-minute limit pauses it.
+  const int hurried = std::max(1, journeys / 10);
+  const bench::SimGeminiClient::RateLimit without_details{10, false};
+  const bench::SimGeminiClient::RateLimit with_details{10, true};
+  Figures limited[2];
+  {
+    const auto lock = base::lock_console();
+    std::cout.rdbuf(&null_buffer);
+  }
+  limited[0] = play(hurried, seed, FAST_PACE, without_details);
+  limited[1] = play(hurried, seed, FAST_PACE, with_details);
+  {
+    const auto lock = base::lock_console();
+    std::cout.rdbuf(console);
+  }
+  const char* names[2] = {"every 429 ends Gemini", "a minute's limit pauses"};
+  for (int i = 0; i < 2; ++i) {
+    const Figures& l = limited[i];
+    std::cout << "10 requests a minute, fast pace, " << names[i] << ": " << l.journeys << " journeys, events from Gemini "
+              << l.gemini_events << " of " << l.events_shown << " ("
+              << 100.0 * per(static_cast<double>(l.gemini_events), static_cast<double>(l.events_shown))
+              << " %), outcomes from Gemini " << l.gemini_outcomes << " of " << l.outcomes << " ("
+              << 100.0 * per(static_cast<double>(l.gemini_outcomes), static_cast<double>(l.outcomes)) << " %)\n";
+  }
   return 0;
 }

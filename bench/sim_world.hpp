@@ -14,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -172,10 +173,18 @@ class SimWorld {
 };
 
 // A Gemini client that answers every event prompt with a good event and every outcome
-// prompt with a good outcome, after the simulated service's latency.
+// prompt with a good outcome, after the simulated service's latency. With a rate limit,
+// requests beyond the limit in one minute of simulated time are answered at once with a
+// 429: with the service's details (a per-minute quota and the seconds left in the
+// minute), or without any.
 class SimGeminiClient final : public gateway::GeminiClient {
  public:
-  explicit SimGeminiClient(SimWorld& world) : world_(world) {}
+  struct RateLimit {
+    int per_minute = 0;  // 0: no limit
+    bool with_details = true;
+  };
+
+  explicit SimGeminiClient(SimWorld& world, RateLimit limit = {}) : world_(world), limit_(limit) {}
 
   using gateway::GeminiClient::generate;
   gateway::GeminiReply generate(std::string_view, std::string_view prompt,
@@ -185,6 +194,7 @@ class SimGeminiClient final : public gateway::GeminiClient {
       const std::lock_guard lock(mutex_);
       ++(outcome ? outcome_requests_ : event_requests_);
     }
+    if (auto refused = over_the_limit()) return *refused;
     if (shut_down_.load() || !world_.wait_for_reply(outcome, cancel) || shut_down_.load()) {
       return gateway::GeminiReply::failed("Request cancelled: the reply is no longer needed");
     }
@@ -212,7 +222,35 @@ class SimGeminiClient final : public gateway::GeminiClient {
   static constexpr const char* OUTCOME = R"({"text": "The wagon rolls through the shallows.",
     "effects": [{"operation": "modify_resource", "target": "water", "value": 5}]})";
 
+  // The 429 of a request beyond this minute's limit; nothing for one within it.
+  std::optional<gateway::GeminiReply> over_the_limit() {
+    if (limit_.per_minute <= 0) return std::nullopt;
+    const Seconds since_start = world_.now().time_since_epoch();
+    const auto minute = static_cast<long>(since_start.count() / 60.0);
+    const std::lock_guard lock(mutex_);
+    if (minute != window_minute_) {
+      window_minute_ = minute;
+      window_requests_ = 0;
+    }
+    if (window_requests_ < limit_.per_minute) {
+      ++window_requests_;
+      return std::nullopt;
+    }
+    gateway::QuotaDetails details;
+    if (limit_.with_details) {
+      details.per_minute = true;
+      details.retry_info = true;
+      details.retry_delay_seconds = 60.0 * static_cast<double>(minute + 1) - since_start.count();
+    }
+    return gateway::GeminiReply::failed(
+        "HTTP 429 RESOURCE_EXHAUSTED: You exceeded your current quota, please check your plan and billing details.",
+        details);
+  }
+
   SimWorld& world_;
+  RateLimit limit_;
+  long window_minute_ = -1;
+  int window_requests_ = 0;
   std::atomic<bool> shut_down_{false};
   mutable std::mutex mutex_;
   int event_requests_ = 0;

@@ -23,7 +23,7 @@ fi
 targets=(
   "reply_parsers:2:fuzz/reply_parsers.dict"
   "reply_envelope:1:fuzz/reply_envelope.dict"
-  "error_body:1:fuzz/reply_envelope.dict"
+  "error_body:1:fuzz/error_body.dict"
   "env_file:1:fuzz/env_file.dict"
 )
 total_shares=5

@@ -99,10 +99,6 @@ AiStatus GameController::ai_status() const {
 }
 
 void GameController::start_prefetch_when_free() {
-  if (is_live(abandoned_event_)) {
-    prefetch_after_abandoned_ = true;
-    return;
-  }
   if (!mailbox_->event && !is_live(event_request_)) launch_prefetch_worker();
 }
 
@@ -124,12 +120,17 @@ std::optional<std::string> GameController::run_counted_worker(std::function<void
   }
 }
 
-void GameController::launch_prefetch_worker() {
+void GameController::launch_prefetch_worker(bool needed_now) {
   auto ticket = std::make_shared<RequestTicket>();
   PrefetchJob job{gemini_, fallback_monitor_, mailbox_, ticket, game_state_, item_catalog_};
   if (is_live(abandoned_event_)) {
-    // A given-up request is still ending: the deck answers at once rather than a second
-    // request going out beside it, or this one waiting for it.
+    // A given-up request is still ending, and no second one goes out beside it. An
+    // event wanted now comes from the deck at once; one fetched ahead is asked for
+    // once the given-up request has ended.
+    if (!needed_now) {
+      prefetch_after_abandoned_ = true;
+      return;
+    }
     console_line("[Prefetch] An earlier request is still ending, using fallback deck");
     store_fallback_event(job, std::string(gateway::REASON_BUSY));
     return;
@@ -180,7 +181,8 @@ void GameController::trigger_event(Clock::time_point now) {
   mode_ = GameMode::LOADING;
   loading_start_time_ = now;
   console_line("[Loading] Waiting for event generation...");
-  start_prefetch();
+  const std::lock_guard lock(mailbox_->mutex);
+  if (!mailbox_->event && !is_live(event_request_)) launch_prefetch_worker(true);
 }
 
 void GameController::loading_step(Clock::time_point now) {
@@ -197,7 +199,7 @@ void GameController::loading_step(Clock::time_point now) {
   }
   // A worker whose result was dropped (a request given up at a restart) has ended
   // without delivering: ask afresh.
-  if (!is_live(event_request_)) launch_prefetch_worker();
+  if (!is_live(event_request_)) launch_prefetch_worker(true);
   if (loading_start_time_ && now - *loading_start_time_ > LOADING_TIMEOUT) {
     console_line("[Loading] Timeout, using fallback event");
     make_current(fresh_deck_event());

@@ -158,10 +158,13 @@ class GameController {
  private:
   void print_banner();
   void sync_gemini_status();
-  // Launches a prefetch worker; the caller holds the prefetch lock.
-  void launch_prefetch_worker();
-  // After a request was given up: a prefetch now when that request has ended already,
-  // else once the pause step finds it ended. The caller holds the prefetch lock.
+  // Launches a prefetch worker; the caller holds the prefetch lock. While a given-up
+  // event request is still ending, an event `needed_now` (the loading screen shows)
+  // comes from the deck at once with the reason "busy"; otherwise the start waits for
+  // the pause step to find the given-up request ended.
+  void launch_prefetch_worker(bool needed_now = false);
+  // After a request was given up: starts the next prefetch unless the slot holds an
+  // event or a worker runs. The caller holds the prefetch lock.
   void start_prefetch_when_free();
   // Launches the outcome worker for the current event's choice.
   void launch_outcome_worker(const std::string& choice_id);

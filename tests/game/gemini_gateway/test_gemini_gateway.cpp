@@ -314,9 +314,11 @@ TEST(IsModelNotFound, A404AboutTheModel) {
   };
   const Case cases[] = {
       {"HTTP 404 NOT_FOUND: models/gemini-3-flash-preview is not found for API version v1beta", true},
-      {"HTTP 404 NOT_FOUND", true},
       {"HTTP 404: models/gemini-3-flash-preview is gone", true},
-      {"HTTP 404 Not Found", false},  // a proxy's page: the address is wrong, not the model
+      // A 404 that does not name the model: a wrong address, not a retired model.
+      {"HTTP 404 NOT_FOUND", false},
+      {"HTTP 404 NOT_FOUND: Requested entity was not found.", false},
+      {"HTTP 404 Not Found", false},  // a proxy's page
       {"HTTP 400 INVALID_ARGUMENT: models/gemini-3-flash-preview does not take that", false},
       {"Couldn't connect to server", false},
   };

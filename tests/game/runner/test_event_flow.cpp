@@ -208,7 +208,7 @@ TEST(EventFlow, LoadingAdoptsTheWorkersEventOnceItArrives) {
   game.shut_down();
 }
 
-TEST(EventFlow, AfterATimeOutTheNextPrefetchStartsThoughTheAbandonedRequestHasNotReturned) {
+TEST(EventFlow, AfterATimeOutNothingWaitsForTheAbandonedRequest) {
   ConsoleCapture console;
   // A stubborn client: the abandoned request goes on until the gate opens.
   auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT, true);
@@ -225,44 +225,49 @@ TEST(EventFlow, AfterATimeOutTheNextPrefetchStartsThoughTheAbandonedRequestHasNo
   EXPECT_EQ(game.mode(), GameMode::EVENT);
   EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
   EXPECT_EQ(console.lines().front(), "[Loading] Timeout, using fallback event");
-  EXPECT_TRUE(contains_line(console, STARTED));
-  // The fresh request has cleared the shared failure reason again; the monitor keeps it.
   EXPECT_EQ(game.gemini().last_event_source(), "fallback");
   EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 1);
   EXPECT_EQ(game.fallback_monitor().last_reason(), "timeout");
-
-  // The fresh request goes out while the abandoned one is still held.
-  client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
-  EXPECT_EQ(client->held(GatedGeminiClient::EVENTS), 2);
-  EXPECT_TRUE(game.prefetch_worker_alive());
+  // No second event request goes out beside the abandoned one, and none waits for it.
+  EXPECT_FALSE(contains_line(console, STARTED));
+  EXPECT_FALSE(game.prefetch_worker_alive());
   EXPECT_EQ(game.abandoned_requests_ending(), 1);
 
-  // While the first abandoned request still hangs, nothing more is abandoned: an
-  // outcome skipped with Escape runs on unwanted, and a second time-out keeps the live
-  // event request, which will bring the next event. No third event request goes out.
+  // An outcome skipped with Escape is abandoned too: one of each kind is ending.
+  game.frame_presented();
   game.handle_key(Key::UP);  // every deck event's last choice is open to all
   game.handle_key(Key::RETURN);
   ASSERT_EQ(game.mode(), GameMode::OUTCOME_WAIT);
   client->wait_for_requests(GatedGeminiClient::OUTCOMES, 1);
   game.handle_key(Key::ESCAPE);
-  EXPECT_EQ(game.abandoned_requests_ending(), 1);
+  EXPECT_EQ(game.abandoned_requests_ending(), 2);
+  game.frame_presented();
   game.handle_key(Key::SPACE);
   ASSERT_EQ(game.mode(), GameMode::TRAVEL);
+
+  // The next event falls due while the abandoned request still hangs: the deck, at once.
   const auto t1 = t0 + 60s;
   game.trigger_event(t1);
   ASSERT_EQ(game.mode(), GameMode::LOADING);
-  game.loading_step(t1 + 6s);
+  game.loading_step(t1 + FRAME);
   EXPECT_EQ(game.mode(), GameMode::EVENT);
-  EXPECT_TRUE(game.prefetch_worker_alive());
-  EXPECT_EQ(client->requests(GatedGeminiClient::EVENTS), 2);
-  EXPECT_EQ(game.abandoned_requests_ending(), 1);
+  EXPECT_EQ(game.fallback_monitor().last_reason(), "busy");
+  EXPECT_EQ(client->requests(GatedGeminiClient::EVENTS), 1);
 
-  // Once the gate opens, only the live request's event reaches the slot.
+  // Once the gate opens and it has ended, the next prefetch goes out; the abandoned
+  // request's own event never reaches the slot.
   client->open();
+  {
+    auto& mailbox = game.mailbox();
+    std::unique_lock lock(mailbox.mutex);
+    mailbox.changed.wait(lock, [&] { return game.abandoned_requests_ending() == 0; });
+  }
+  game.rate_limit_step();
+  client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
+  wait_for_event(game);
   clock.wait_idle();
   EXPECT_EQ(count_lines(console, "[Prefetch] Complete: Muddy Creek"), 1);
-  const std::lock_guard lock(game.mailbox().mutex);
-  EXPECT_TRUE(game.mailbox().event.has_value());
+  game.shut_down();
 }
 
 TEST(EventFlow, EscapeInLoadingTakesADeckEventAndStartsAFreshPrefetch) {
@@ -278,9 +283,12 @@ TEST(EventFlow, EscapeInLoadingTakesADeckEventAndStartsAFreshPrefetch) {
   EXPECT_EQ(game.mode(), GameMode::EVENT);
   EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
   EXPECT_TRUE(contains_line(console, "[Loading] Cancelled by user, using fallback"));
-  EXPECT_EQ(count_lines(console, STARTED), 2);
-  // The abandoned request is cancelled at once; the fresh one is held.
+  // The abandoned request is cancelled at once; once it has ended the fresh one goes
+  // out, and is held.
   client->wait_for_finished(GatedGeminiClient::EVENTS, 1);
+  clock.wait_idle();
+  game.rate_limit_step();
+  EXPECT_EQ(count_lines(console, STARTED), 2);
   client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
   EXPECT_EQ(game.fallback_monitor().event_fallbacks(), 0) << "the cancelled request's fallback is dropped";
   {
@@ -311,8 +319,11 @@ TEST(EventFlow, RestartEmptiesTheSlotAbandonsTheWorkerAndStartsAFreshPrefetch) {
     const std::lock_guard lock(game.mailbox().mutex);
     EXPECT_FALSE(game.mailbox().event.has_value());
   }
-  EXPECT_EQ(console.lines().back(), STARTED);
+  EXPECT_EQ(console.lines().back(), "=" + std::string(59, '='));
   client->wait_for_finished(GatedGeminiClient::EVENTS, 1);  // the old request is cancelled
+  clock.wait_idle();
+  game.rate_limit_step();  // the new journey's request goes out once the old one has ended
+  EXPECT_EQ(console.lines().back(), STARTED);
   client->wait_for_requests(GatedGeminiClient::EVENTS, 2);
   client->open();
   wait_for_event(game);
@@ -381,6 +392,9 @@ TEST(EventFlow, ResolvingADeckChoiceOfflineAppliesItAndLogsTheChanges) {
   EXPECT_FALSE(outcome.is_day_start);
   EXPECT_EQ(game.fallback_monitor().resolution_fallbacks(), 1);
 
+  game.handle_key(Key::SPACE);  // before the outcome's first frame: dropped
+  EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
+  game.frame_presented();
   game.handle_key(Key::RETURN);  // nothing but Space on the outcome screen
   EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
   game.handle_key(Key::SPACE);
@@ -537,6 +551,7 @@ TEST(EventFlow, OfflineNoticeIsNotRepeatedAfterARestart) {
   ConsoleCapture console;
   ManualServices clock;
   GameController game(offline_gateway(), clock.services());
+  clock.wait_idle();  // the first worker has delivered, so the restart asks afresh at once
   game.game_state().wagon_health = 0;
   game.advance_travel(15, 0.99);
   ASSERT_EQ(game.mode(), GameMode::GAME_OVER);

@@ -91,6 +91,7 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
   constexpr int TARGET_DAYS = 3000;
   for (int frame = 0; travel_days < TARGET_DAYS && frame < 400'000; ++frame) {
     now += 16ms;
+    game.rate_limit_step();
     game.loading_step(now);
     game.outcome_step(now);
     const int pick = base::random_int(0, 9);
@@ -121,6 +122,7 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
         game.handle_key(Key::R);
         break;
     }
+    game.frame_presented();
     check_invariants(game);
     if (::testing::Test::HasFatalFailure()) return;
     // Long journeys never end by starvation alone in this run; keep the wagon moving.

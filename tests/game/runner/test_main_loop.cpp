@@ -72,6 +72,7 @@ class MainLoopTest : public ::testing::Test {
     GameController& c = controller();
     held()->release();
     for (int step = 0; step < 5 && c.mode() != GameMode::TRAVEL; ++step) {
+      c.frame_presented();  // each step acts on a screen the player has seen
       switch (c.mode()) {
         case GameMode::LOADING: c.handle_key(Key::ESCAPE); break;
         case GameMode::EVENT:

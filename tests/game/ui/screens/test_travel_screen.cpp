@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/layout/contrast.hpp"
 #include "game/ui/travel_video.hpp"
 #include "screen_checks.hpp"
 
@@ -69,6 +70,22 @@ TEST_F(TravelScreenTest, AiStatusIconAndLabel) {
   EXPECT_EQ(count_colour(offline, Rect{1495, 25, 24, 24}, GREEN), 0);
   EXPECT_GT(count_colour(offline, label, RED), 20) << "AI OFF";
   EXPECT_EQ(count_colour(offline, label, GREEN), 0);
+}
+
+TEST_F(TravelScreenTest, ARateLimitPauseHasALabelOfItsOwn) {
+  const Rect label{1525, 28, 60, 20};
+  render_travel_screen(ui(), state_, log_, runner::AiStatus::PAUSED);
+  const FrameImage paused = frame();
+  // Still on line: the green cloud, and "AI REST" in orange, neither green nor red.
+  EXPECT_EQ(paused.at(1501, 37), GREEN);
+  EXPECT_GT(count_colour(paused, label, ORANGE), 20) << "AI REST";
+  EXPECT_EQ(count_colour(paused, label, GREEN), 0);
+  EXPECT_EQ(count_colour(paused, label, RED), 0);
+  // It reads on the log panel's black and fits between the label's place and the
+  // panel's thick right border (x 1579).
+  EXPECT_GE(contrast_ratio(ai_label(runner::AiStatus::PAUSED).colour, BLACK), TEXT_CONTRAST);
+  EXPECT_LE(1525 + ui().text_width(FontRole::TINY, "AI REST"), 1579);
+  EXPECT_TRUE(all_colour(paused, Rect{1579, 23, 6, 40}, GOLD));
 }
 
 TEST_F(TravelScreenTest, FirstFrameOfANewGame) {
