@@ -138,13 +138,18 @@ Figures play(int journeys, std::uint64_t seed, Pace pace = READER_PACE,
           break;
         case GameMode::EVENT: {
           outcome_since = t;
-          // The first choice that is open.
+          // The first choice that is open: by its digit, or (the sixth and seventh have
+          // none) by the arrows and Return.
           const auto& choices = game.current_event()->choices;
-          for (std::size_t k = 0; k < choices.size() && k < 5; ++k) {
-            if (choices[k].is_available(game.game_state())) {
+          for (std::size_t k = 0; k < choices.size(); ++k) {
+            if (!choices[k].is_available(game.game_state())) continue;
+            if (k < 5) {
               game.handle_key(static_cast<Key>(static_cast<int>(Key::DIGIT_1) + static_cast<int>(k)));
-              break;
+            } else {
+              for (std::size_t up = k; up < choices.size(); ++up) game.handle_key(Key::UP);
+              game.handle_key(Key::RETURN);
             }
+            break;
           }
           break;
         }
@@ -230,7 +235,9 @@ int main(int argc, char** argv) {
               << l.gemini_events << " of " << l.events_shown << " ("
               << 100.0 * per(static_cast<double>(l.gemini_events), static_cast<double>(l.events_shown))
               << " %), outcomes from Gemini " << l.gemini_outcomes << " of " << l.outcomes << " ("
-              << 100.0 * per(static_cast<double>(l.gemini_outcomes), static_cast<double>(l.outcomes)) << " %)\n";
+              << 100.0 * per(static_cast<double>(l.gemini_outcomes), static_cast<double>(l.outcomes))
+              << " %), mean wait for an outcome " << per(l.outcome_wait.count(), static_cast<double>(l.outcomes))
+              << " s\n";
   }
   return 0;
 }

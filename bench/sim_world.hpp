@@ -184,7 +184,8 @@ class SimGeminiClient final : public gateway::GeminiClient {
     bool with_details = true;
   };
 
-  explicit SimGeminiClient(SimWorld& world, RateLimit limit = {}) : world_(world), limit_(limit) {}
+  explicit SimGeminiClient(SimWorld& world) : world_(world) {}
+  SimGeminiClient(SimWorld& world, RateLimit limit) : world_(world), limit_(limit) {}
 
   using gateway::GeminiClient::generate;
   gateway::GeminiReply generate(std::string_view, std::string_view prompt,
