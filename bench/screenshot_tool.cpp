@@ -2,18 +2,24 @@
 // travel with a full log, the event screen with 2, 3, 5 and 7 choices, loading,
 // outcome, victory, defeat and inventory. Drawn in a hidden window at 1600 x 1000.
 //
-// Usage: screenshot_tool [output folder, default "screenshots"]. Like the game, it
-// reads the travel video from its data folder (the build's bin/).
+// Usage: screenshot_tool [output folder, default "screenshots"] [frames]. Like the
+// game, it reads the travel video from its data folder (the build's bin/). With a
+// number of frames, it saves that many frames of every scene in a row, as the main
+// loop draws them (the moving screens only where they changed), named
+// "{scene}_{frame}.png": two builds' frames can be compared pixel by pixel.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "game/ui/game_ui.hpp"
 #include "screen_scenes.hpp"
 
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : "screenshots";
+  const int frames = argc > 2 ? std::max(std::atoi(argv[2]), 0) : 0;
   setenv("UI_HEADLESS", "1", 0);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -24,14 +30,27 @@ int main(int argc, char** argv) {
 
   wayfarrow::ui::GameUI ui;
   int failures = 0;
-  for (const auto& scene : wayfarrow::bench::screen_scenes()) {
-    scene.draw(ui, 0);
-    const std::filesystem::path file = folder / (scene.name + ".png");
+  const auto save = [&](const std::filesystem::path& file) {
     if (ui.save_png(file)) {
       std::printf("%s\n", file.string().c_str());
     } else {
       std::fprintf(stderr, "cannot save %s\n", file.string().c_str());
       ++failures;
+    }
+  };
+  for (const auto& scene : wayfarrow::bench::screen_scenes()) {
+    scene.draw(ui, 0);
+    if (frames == 0) {
+      save(folder / (scene.name + ".png"));
+      continue;
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+      if (frame > 0 && scene.draw_changed_area) {
+        scene.draw_changed_area(ui, frame);
+      } else if (frame > 0) {
+        scene.draw(ui, frame);
+      }
+      save(folder / (scene.name + "_" + std::to_string(frame) + ".png"));
     }
   }
   ui.quit();
