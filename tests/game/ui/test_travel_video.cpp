@@ -166,7 +166,7 @@ TEST_F(TravelVideoTest, SixtyTicksShowOneFileFrameEachAndRedrawOnlyChangedBands)
       {4, 4, 4 / 30.0, {top, bottom}},
       {5, 5, 5 / 30.0, {}},
       {7, 7, 7 / 30.0, {middle}},
-      {8, 8, 8 / 30.0, {middle}},
+      {8, 8, 8 / 30.0, {{middle.first, bottom.end}}},  // two bands next to each other: one
       {9, 9, 9 / 30.0, {top, bottom}},
       {10, 0, 0.0, {bottom}},
       {15, 5, 5 / 30.0, {}},

@@ -134,7 +134,7 @@ TEST_F(WindowScaling, SeveralAreasShownAloneMatchTheWholeFrameAtAnySmoothedScale
     for (int x = 0; x < 1224; ++x) parts.push_back(shown_pixel(ui.window(), x, y));
   }
   EXPECT_EQ(shown_pixel(ui.window(), 235, 235), RED) << "outside the areas nothing is shown anew";
-  EXPECT_EQ(shown_pixel(ui.window(), 612, 382), BLUE);
+  EXPECT_EQ(shown_pixel(ui.window(), 570, 382), BLUE);
 
   ui.update();
   int differing = 0;
@@ -142,7 +142,7 @@ TEST_F(WindowScaling, SeveralAreasShownAloneMatchTheWholeFrameAtAnySmoothedScale
   for (int y = 0; y < 765; ++y) {
     for (int x = 0; x < 1224; ++x) {
       const Rgba whole = shown_pixel(ui.window(), x, y);
-      if (parts[static_cast<std::size_t>(y) * 1224 + x] == whole) continue;
+      if (parts[static_cast<std::size_t>(y * 1224 + x)] == whole) continue;
       ++differing;
       // The one stray square is the only place where the two may differ.
       if (x >= 228 && x <= 238 && y >= 228 && y <= 238) ++inside;

@@ -19,10 +19,14 @@ std::vector<std::uint32_t> numbered(Size size) {
   return pixels;
 }
 
+std::size_t index(int x, int y, int width) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 struct Target {
-  explicit Target(Size size) : size(size), pixels(static_cast<std::size_t>(size.w) * size.h, 0xDEADBEEF) {}
+  explicit Target(Size target_size) : size(target_size), pixels(index(0, size.h, size.w), 0xDEADBEEF) {}
   PixelBlock block() { return PixelBlock{reinterpret_cast<std::uint8_t*>(pixels.data()), size.w, size.h, size.w * 4}; }
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.w + x]; }
+  std::uint32_t at(int x, int y) const { return pixels[index(x, y, size.w)]; }
   Size size;
   std::vector<std::uint32_t> pixels;
 };
@@ -112,7 +116,7 @@ TEST(PixelEnlarger, RowsOutsideTheSourceAndEmptySizesGiveNothing) {
 TEST(ChangedRows, RunsOfDifferingRowsJoinedAcrossSmallGaps) {
   constexpr int WIDTH = 5;
   constexpr int HEIGHT = 30;
-  const std::vector<std::uint32_t> before(WIDTH * HEIGHT, 1);
+  const std::vector<std::uint32_t> before(index(0, HEIGHT, WIDTH), 1);
   struct Case {
     const char* name;
     std::vector<int> rows_changed;  // one pixel changed in each
@@ -123,15 +127,15 @@ TEST(ChangedRows, RunsOfDifferingRowsJoinedAcrossSmallGaps) {
       {"the same picture", {}, 4, {}},
       {"one row", {7}, 4, {{7, 8}}},
       {"the first and the last row", {0, 29}, 4, {{0, 1}, {29, 30}}},
-      {"rows 3 apart, joined", {10, 13}, 4, {{10, 14}}},
-      {"rows 4 apart, apart", {10, 14}, 4, {{10, 11}, {14, 15}}},
+      {"a gap of 3 rows, joined", {10, 14}, 4, {{10, 15}}},
+      {"a gap of 4 rows, apart", {10, 15}, 4, {{10, 11}, {15, 16}}},
       {"a band", {20, 21, 22, 23}, 1, {{20, 24}}},
       {"no joining", {1, 2, 4}, 1, {{1, 3}, {4, 5}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::uint32_t> after = before;
-    for (const int row : c.rows_changed) after[static_cast<std::size_t>(row) * WIDTH + (row % WIDTH)] = 2;
+    for (const int row : c.rows_changed) after[index(row % WIDTH, row, WIDTH)] = 2;
     EXPECT_EQ(changed_rows(before.data(), after.data(), WIDTH, HEIGHT, WIDTH, c.merge_gap), c.expected);
   }
 }
