@@ -2,17 +2,19 @@
 // travel with a full log, the event screen with 2, 3, 5 and 7 choices, loading,
 // outcome, victory, defeat and inventory. Drawn in a hidden window at 1600 x 1000.
 //
-// Usage: screenshot_tool [output folder, default "screenshots"] [frames]. Like the
-// game, it reads the travel video from its data folder (the build's bin/). With a
-// number of frames, it saves that many frames of every scene in a row, as the main
-// loop draws them (the moving screens only where they changed), named
-// "{scene}_{frame}.png": two builds' frames can be compared pixel by pixel.
+// Usage: screenshot_tool [output folder, default "screenshots"] [frames [every [scene
+// ...]]]. Like the game, it reads the travel video from its data folder (the build's
+// bin/). With a number of frames, it draws that many frames of each scene named (all
+// when none is), as the main loop draws them (the moving screens only where they
+// changed), and saves every `every`-th of them (default 1) as "{scene}_{frame}.png":
+// two builds' frames can be compared pixel by pixel.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/ui/game_ui.hpp"
 #include "screen_scenes.hpp"
@@ -20,6 +22,8 @@
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : "screenshots";
   const int frames = argc > 2 ? std::max(std::atoi(argv[2]), 0) : 0;
+  const int every = argc > 3 ? std::max(std::atoi(argv[3]), 1) : 1;
+  const std::vector<std::string> wanted(argv + std::min(argc, 4), argv + argc);
   setenv("UI_HEADLESS", "1", 0);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     }
   };
   for (const auto& scene : wayfarrow::bench::screen_scenes()) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), scene.name) == wanted.end()) continue;
     scene.draw(ui, 0);
     if (frames == 0) {
       save(folder / (scene.name + ".png"));
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
       } else if (frame > 0) {
         scene.draw(ui, frame);
       }
-      save(folder / (scene.name + "_" + std::to_string(frame) + ".png"));
+      if (frame % every == 0) save(folder / (scene.name + "_" + std::to_string(frame) + ".png"));
     }
   }
   ui.quit();
