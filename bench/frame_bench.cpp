@@ -1,8 +1,9 @@
 // Times every screen of the game as the main loop draws it: one frame drawn and
 // presented, without the 60-per-second wait, at 1600 x 1000 in a hidden window. Static
 // screens are drawn whole every frame (the loop draws them once); on the travel screen
-// the loop draws and presents only the video's area while nothing else changes, and
-// "travel_whole" times the whole screen. Prints the median and the 99th percentile in
+// the loop draws and presents only the bands of the video that changed while nothing
+// else changes, and "travel_whole" times the whole screen; on the loading screen it
+// draws and presents only the parts that moved. Prints the median and the 99th percentile in
 // milliseconds per screen, then the process's resident memory. The goal is a 99th
 // percentile of at most 2 ms for every screen.
 //
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
     for (int frame = -WARM_UP_FRAMES; frame < frames; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       if (scene.draw_changed_area && frame > -WARM_UP_FRAMES) {
-        // The changed area alone, drawn and shown, as GameUI::update_area shows it.
-        ui.show_area(scene.draw_changed_area(ui, std::max(frame, 0)));
+        // The changed areas alone, drawn and shown, as GameUI::update_areas shows them.
+        ui.show_areas(scene.draw_changed_area(ui, std::max(frame, 0)));
       } else {
         scene.draw(ui, std::max(frame, 0));
         ui.show_frame();

@@ -2,13 +2,13 @@
 // time with nobody pressing a key, and prints for each screen the share of one CPU core
 // the game takes (all its threads), the frames it presented per second and its resident
 // memory; before that, the time from the program's start to its first presented frame.
-// Goals: every static screen at most 3 % of a core, the travel screen with its video
-// and the loading screen at most 25 %, the first frame within 0.5 s, memory at most
-// 120 MB.
+// Goals: every static screen at most 1 % of a core, the travel screen with its video
+// at most 5 % (6 % in the smaller window below), the loading and waiting screens at
+// most 3 %, the first frame within 0.5 s, memory at most 120 MB.
 //
-// Then the two moving screens again, travel with its video and loading, in the window
-// a 1366 x 768 screen opens (1224 x 765), where the canvas is shown smoothed at a scale
-// that is not a whole number.
+// Then the moving screens again, travel with its video, loading and the outcome's
+// waiting screen, in the window a 1366 x 768 screen opens (1224 x 765), where the
+// canvas is shown smoothed at a scale that is not a whole number.
 //
 // Usage: idle_bench [seconds per screen, default 4]. Run it from the build's bin/ so
 // assets/ is found. Without DISPLAY it starts its own Xvfb with a 1920 x 1080 screen
@@ -168,6 +168,29 @@ std::vector<Screen> screens() {
        [](GameController&) { held_workers()->release(); },
        // The loading time-out is 5 s, counted from the warm-up's start.
        4.0},
+      // The outcome's waiting screen: the event the loading screen waited for arrives,
+      // a choice is taken and the worker writing its outcome is held back.
+      {"waiting",
+       [](GameController& c) {
+         for (int i = 0; i < 500 && c.mode() == GameMode::LOADING; ++i) {
+           c.loading_step(Clock::now());
+           std::this_thread::sleep_for(std::chrono::milliseconds(10));
+         }
+         held_workers()->hold();
+         const auto& event = c.current_event();
+         for (std::size_t i = 0; c.mode() == GameMode::EVENT && event && i < event->choices.size(); ++i) {
+           if (event->choices[i].is_available(c.game_state())) c.resolve_choice(i);
+         }
+       },
+       [](GameController& c) {
+         held_workers()->release();
+         for (int i = 0; i < 500 && c.mode() == GameMode::OUTCOME_WAIT; ++i) {
+           c.outcome_step(Clock::now());
+           std::this_thread::sleep_for(std::chrono::milliseconds(10));
+         }
+         c.handle_key(Key::SPACE);
+       },
+       4.0},
   };
 }
 
@@ -190,11 +213,11 @@ int measure(double seconds_per_screen, bool small_window) {
   std::fprintf(stderr, "first frame %.0f ms after the start (%.0f ms of CPU time), window %dx%d, %s\n",
                first_frame * 1000, first_frame_cpu * 1000, game.ui().window_size().w, game.ui().window_size().h,
                game.ui().headless() ? "headless" : "real window");
-  std::fprintf(stderr, "%-16s %10s %10s %10s   (%.1f s each, loading at most 3.5 s)\n", "screen", "CPU %",
+  std::fprintf(stderr, "%-16s %10s %10s %10s   (%.1f s each, loading and waiting at most 3.5 s)\n", "screen", "CPU %",
                "frames/s", "RSS MB", seconds_per_screen);
   for (const Screen& screen : screens()) {
     const std::string name = screen.name;
-    if (small_window && name != "travel, video" && name != "loading") continue;
+    if (small_window && name != "travel, video" && name != "loading" && name != "waiting") continue;
     const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);
     const auto length =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));

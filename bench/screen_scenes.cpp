@@ -126,9 +126,11 @@ std::vector<ScreenScene> screen_scenes() {
   const auto fort = std::make_shared<events::EventDraft>(deck_event(*deck, "fallback_fort"));
   scenes.push_back({"event_7", [poor, fort](ui::GameUI& ui, int) { ui::render_event_screen(ui, *fort, *poor, 3); }});
 
-  scenes.push_back({"loading", [](ui::GameUI& ui, int frame) {
-                      // Frame 0 is the moment 1.26 s into the wait; later frames move on.
-                      ui::render_loading_screen(ui, 1.26 + frame / 60.0);
+  // Frame 0 is the moment 1.26 s into the wait; later frames move on, and the loop draws
+  // only what moved since the frame before.
+  scenes.push_back({"loading", [](ui::GameUI& ui, int frame) { ui::render_loading_screen(ui, 1.26 + frame / 60.0); },
+                    [](ui::GameUI& ui, int frame) {
+                      return ui::render_loading_screen_changes(ui, 1.26 + (frame - 1) / 60.0, 1.26 + frame / 60.0);
                     }});
   scenes.push_back({"outcome", [](ui::GameUI& ui, int) {
                       ui::render_resolution_screen(

@@ -17,7 +17,7 @@ namespace wayfarrow::bench {
 
 struct ScreenScene {
   using Draw = std::function<void(ui::GameUI& ui, int frame)>;
-  using DrawArea = std::function<ui::Rect(ui::GameUI& ui, int frame)>;
+  using DrawArea = std::function<std::vector<ui::Rect>(ui::GameUI& ui, int frame)>;
 
   ScreenScene(std::string scene_name, Draw draw_frame, DrawArea draw_area = {})
       : name(std::move(scene_name)), draw(std::move(draw_frame)), draw_changed_area(std::move(draw_area)) {}
@@ -25,9 +25,9 @@ struct ScreenScene {
   std::string name;  // also the screenshot's file name, without ".png"
   // Draws frame number `frame` of the scene (animated scenes move with it).
   Draw draw;
-  // For a scene whose frames after the first change only in one area, as the main loop
-  // draws them (the travel video): draws frame `frame` there and returns the area. Empty
-  // when every frame is drawn whole.
+  // For a scene whose frames after the first change only in some areas, as the main
+  // loop draws them (the travel video, the loading screen): draws what frame `frame`
+  // changed and returns the areas. Empty when every frame is drawn whole.
   DrawArea draw_changed_area;
 };
 

@@ -11,7 +11,11 @@
 namespace wayfarrow::assets {
 
 struct VideoFormat {
-  int scale = 4;      // 160 x 120 becomes 640 x 480
+  // 160 x 120 becomes 320 x 240: each pixel-art pixel is a 2 x 2 block, the smallest
+  // in which 4:2:0 colour (one colour sample per 2 x 2 pixels) stays exact. The game
+  // enlarges the frames once when it draws them; a larger file would only cost it a
+  // bigger decode for the same picture.
+  int scale = 2;
   int fps = 30;
   int quantiser = 3;  // MPEG-4's, 1 (finest) to 31
 };

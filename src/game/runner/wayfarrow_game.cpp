@@ -62,10 +62,11 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
       return;
     case FrameWork::ANIMATION:
       if (controller_.mode() == GameMode::TRAVEL) {
-        ui_.update_area(ui::render_travel_video_frame(ui_, controller_.game_state()));
+        present_areas(ui::render_travel_video_frame(ui_, controller_.game_state()));
         return;
       }
-      break;  // the loading screen moves as a whole
+      if (draw_wait_screen_changes()) return;
+      break;  // a wait screen not drawn yet is drawn whole
     case FrameWork::WHOLE_SCREEN: break;
   }
   draw_current_screen();
@@ -75,13 +76,45 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
   screen_change_.presented(controller_);
 }
 
+void WayfarrowGame::present_areas(const std::vector<ui::Rect>& areas) {
+  if (areas.empty()) {
+    ui_.wait_for_next_frame();
+  } else {
+    ui_.update_areas(areas);
+  }
+}
+
+bool WayfarrowGame::draw_wait_screen_changes() {
+  const auto& c = controller_;
+  if (!drawn_wait_ || drawn_wait_->mode != c.mode()) return false;
+  if (c.mode() == GameMode::LOADING) {
+    const double seconds = c.loading_elapsed(Clock::now());
+    present_areas(ui::render_loading_screen_changes(ui_, drawn_wait_->seconds, seconds));
+    drawn_wait_->seconds = seconds;
+    return true;
+  }
+  if (c.mode() == GameMode::OUTCOME_WAIT && c.outcome_wait_visible()) {
+    const double seconds = c.outcome_wait_elapsed(Clock::now());
+    present_areas(ui::render_outcome_wait_screen_changes(ui_, drawn_wait_->seconds, seconds));
+    drawn_wait_->seconds = seconds;
+    return true;
+  }
+  return false;
+}
+
 void WayfarrowGame::draw_current_screen() {
   const auto& c = controller_;
+  drawn_wait_.reset();
   switch (c.mode()) {
     case GameMode::TRAVEL:
       ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.ai_status());
       break;
-    case GameMode::LOADING: ui::render_loading_screen(ui_, c.loading_elapsed(Clock::now())); break;
+    case GameMode::LOADING: {
+      const double seconds = c.loading_elapsed(Clock::now());
+      ui::render_loading_screen(ui_, seconds);
+      drawn_wait_ = DrawnWait{GameMode::LOADING, seconds};
+      break;
+    }
     case GameMode::EVENT:
       if (c.current_event()) {
         ui::render_event_screen(ui_, *c.current_event(), c.game_state(),
@@ -92,7 +125,9 @@ void WayfarrowGame::draw_current_screen() {
       // The event stays on screen for the frame in which its choice was taken; a wait
       // longer than that shows the waiting screen.
       if (c.outcome_wait_visible()) {
-        ui::render_outcome_wait_screen(ui_, c.outcome_wait_elapsed(Clock::now()));
+        const double seconds = c.outcome_wait_elapsed(Clock::now());
+        ui::render_outcome_wait_screen(ui_, seconds);
+        drawn_wait_ = DrawnWait{GameMode::OUTCOME_WAIT, seconds};
       } else if (c.current_event()) {
         ui::render_event_screen(ui_, *c.current_event(), c.game_state(),
                                 static_cast<int>(c.selected_choice_index()));

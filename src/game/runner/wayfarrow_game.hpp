@@ -5,14 +5,17 @@
 // outcome, hand the key to the controller, draw the current mode's screen, present and
 // wait for the tick. A frame that would show exactly what the last presented one showed
 // is neither drawn nor presented: the pass waits for input or the next tick instead
-// (ScreenChange decides), and while only the travel video moves, only the video is
-// drawn and presented.
+// (ScreenChange decides). While only an animation moves, only what it changed is drawn
+// and presented: the bands of the travel video that differ from its last frame, or the
+// wait screens' wheel, seconds, dots and wagons.
 //
 // Main thread only. Members are declared in construction order, which is also the
 // order of the console lines at start: the gateway reports on Gemini, the window
 // opens, then the controller prints its banner and starts the journey.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_controller.hpp"
@@ -44,11 +47,23 @@ class WayfarrowGame {
   void draw_and_present(bool window_changed);
   // Draws the screen of the current mode.
   void draw_current_screen();
+  // Redraws what moved on the wait screen drawn last and presents it; false when the
+  // current screen is not that wait screen.
+  bool draw_wait_screen_changes();
+  // Presents the changed areas of the canvas, or waits for the next frame when none.
+  void present_areas(const std::vector<ui::Rect>& areas);
+
+  // The wait screen drawn last (the mode it belongs to) and the seconds it showed.
+  struct DrawnWait {
+    GameMode mode;
+    double seconds;
+  };
 
   std::shared_ptr<gateway::GeminiGateway> gemini_;
   ui::GameUI ui_;
   GameController controller_;
   ScreenChange screen_change_;
+  std::optional<DrawnWait> drawn_wait_;
 };
 
 }  // namespace wayfarrow::runner

@@ -262,11 +262,21 @@ void GameUI::update_area(Rect area) {
   media_->clock.tick();
 }
 
+void GameUI::update_areas(std::span<const Rect> areas) {
+  if (!media_) return;
+  show_areas(areas);
+  media_->clock.tick();
+}
+
 void GameUI::show_frame() { present(std::nullopt); }
 
-void GameUI::show_area(Rect area) { present(area); }
+void GameUI::show_area(Rect area) { present(std::span<const Rect>(&area, 1)); }
 
-void GameUI::present(std::optional<Rect> changed) {
+void GameUI::show_areas(std::span<const Rect> areas) {
+  if (!areas.empty()) present(areas);
+}
+
+void GameUI::present(std::optional<std::span<const Rect>> changed) {
   if (!media_) return;
   ++frames_presented_;
   Media& m = *media_;
@@ -289,15 +299,21 @@ void GameUI::present(std::optional<Rect> changed) {
     SDL_BlitScaled(canvas, nullptr, shown, &image);
   } else {
     m.scaler.prepare(canvas_size, fit);
-    const Rect target =
-        changed ? canvas_area_in_window(fit, canvas_size, *changed) : fit.image;
+    // Each changed area is scaled and shown on its own: window pixels that two of them
+    // share come out the same from either.
+    std::vector<SDL_Rect> targets;
+    for (const Rect& area : changed ? *changed : std::span<const Rect>(&fit.image, 1)) {
+      const Rect target = changed ? canvas_area_in_window(fit, canvas_size, area) : area;
+      if (target.w > 0 && target.h > 0) targets.push_back(SDL_Rect{target.x, target.y, target.w, target.h});
+    }
     if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
-    m.scaler.scale(pixels_of(canvas), pixels_of(shown), target);
+    for (const SDL_Rect& target : targets) {
+      m.scaler.scale(pixels_of(canvas), pixels_of(shown), Rect{target.x, target.y, target.w, target.h});
+    }
     if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
     if (changed) {
-      if (target.w > 0 && target.h > 0) {
-        const SDL_Rect rect{target.x, target.y, target.w, target.h};
-        SDL_UpdateWindowSurfaceRects(m.window.get(), &rect, 1);
+      if (!targets.empty()) {
+        SDL_UpdateWindowSurfaceRects(m.window.get(), targets.data(), static_cast<int>(targets.size()));
       }
       return;
     }

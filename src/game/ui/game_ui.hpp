@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,9 +120,13 @@ class GameUI {
   // window pixels showing that part are shown anew. After the window changed size the
   // whole frame is shown instead.
   void update_area(Rect area);
-  // update() and update_area() without the wait for the tick (the frame benchmark).
+  // The same for a frame that changed only inside `areas`; nothing is shown for none.
+  void update_areas(std::span<const Rect> areas);
+  // update(), update_area() and update_areas() without the wait for the tick (the frame
+  // benchmark).
   void show_frame();
   void show_area(Rect area);
+  void show_areas(std::span<const Rect> areas);
   // For a frame that would show nothing new: draws and shows nothing, and waits until
   // input arrives or the next tick is due, whichever comes first.
   void wait_for_next_frame();
@@ -146,9 +151,9 @@ class GameUI {
   // else wrap_text), kept in a bounded cache: most texts are the same every frame.
   const std::vector<std::string>& wrapped_lines(std::string_view text, FontRole font, int max_width,
                                                 int max_lines) const;
-  // Copies the canvas to the window (all of it, or the window pixels showing `changed`)
-  // and shows it.
-  void present(std::optional<Rect> changed);
+  // Copies the canvas to the window (all of it, or the window pixels showing the
+  // `changed` areas) and shows it.
+  void present(std::optional<std::span<const Rect>> changed);
   // Draws the lines from (x, y) on, one line height apart; returns the height used.
   int draw_lines(const std::vector<std::string>& lines, FontRole font, Rgba colour, int x, int y,
                  TextAnchor anchor);

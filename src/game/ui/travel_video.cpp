@@ -1,5 +1,6 @@
 #include "game/ui/travel_video.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -84,6 +85,7 @@ void TravelVideo::load_video(std::string_view segment_key) {
     // The old video's thread stops before the new file is opened.
     current_video_.reset();
     holding_frame_ = false;
+    shown_frame_ = VideoFrame{};
     VideoSource source(path, frame_layout_);
     current_video_.emplace(std::move(source));
     base::console_line("[UI] Loaded video: " + std::string(segment_key));
@@ -93,35 +95,78 @@ void TravelVideo::load_video(std::string_view segment_key) {
   }
 }
 
-const Picture* TravelVideo::get_video_frame() {
+const Picture* TravelVideo::get_video_frame(std::optional<Size> shown) {
+  changed_rows_.clear();
   if (!has_video_ || !current_video_) return nullptr;
   if (holding_frame_ && frame_picture_) {
     // Standing still, the held frame is shown again as it is. The first frame of
     // playing is that same frame; only the next one moves on.
     if (video_playing_) holding_frame_ = false;
-    return &*frame_picture_;
+    const Size own{shown_frame_.width, shown_frame_.height};
+    if (frame_picture_->size() == shown.value_or(own)) return &*frame_picture_;
+    return show_frame(shown_frame_, shown.value_or(own));
   }
   const VideoFrame* frame = current_video_->next();
   if (frame == nullptr) return nullptr;
-  const Picture* picture = upload_frame(*frame);
+  const Picture* picture = show_frame(*frame, shown.value_or(Size{frame->width, frame->height}));
   holding_frame_ = !video_playing_ && picture != nullptr;
   return picture;
 }
 
-const Picture* TravelVideo::upload_frame(const VideoFrame& frame) {
-  if (renderer_ == nullptr || frame.width <= 0 || frame.height <= 0) return nullptr;
-  if (!frame_picture_ || frame_picture_->size() != Size{frame.width, frame.height}) {
-    frame_picture_.reset();
-    SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height));
-    if (!texture) return nullptr;
-    frame_picture_.emplace(std::move(texture));
-  }
-  // A copy of words already in the window's layout: the frame was converted once, by
-  // the decoding thread.
-  if (SDL_UpdateTexture(frame_picture_->texture(), nullptr, frame.pixels.data(), frame.width * 4) != 0) {
+const Picture* TravelVideo::show_frame(const VideoFrame& frame, Size shown) {
+  const Size source{frame.width, frame.height};
+  if (renderer_ == nullptr || source.w <= 0 || source.h <= 0 || shown.w <= 0 || shown.h <= 0 ||
+      frame.pixels.size() < static_cast<std::size_t>(source.w) * static_cast<std::size_t>(source.h)) {
     return nullptr;
   }
+  bool whole = &frame == &shown_frame_ || Size{shown_frame_.width, shown_frame_.height} != source;
+  if (!frame_picture_ || frame_picture_->size() != shown) {
+    frame_picture_.reset();
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h));
+    if (!texture) return nullptr;
+    frame_picture_.emplace(std::move(texture));
+    whole = true;
+  }
+  enlarger_.prepare(source, shown);
+  // Rows a few apart are enlarged as one band: fewer, larger copies to the window.
+  constexpr int MERGE_GAP = 8;
+  const std::vector<RowSpan> source_rows =
+      whole ? std::vector<RowSpan>{RowSpan{0, source.h}}
+            : ui::changed_rows(shown_frame_.pixels.data(), frame.pixels.data(), source.w, source.h, source.w,
+                               MERGE_GAP);
+  if (!source_rows.empty()) {
+    // The frame was converted to the window's layout by the decoding thread; here it is
+    // only enlarged, straight into the texture's pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frame_picture_->texture(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const PixelBlock target{static_cast<std::uint8_t*>(pixels), shown.w, shown.h, pitch};
+    for (const RowSpan& rows : source_rows) {
+      const RowSpan target_rows = enlarger_.target_rows(rows.first, rows.end);
+      if (target_rows.first >= target_rows.end) continue;
+      enlarger_.enlarge(frame.pixels.data(), source.w, target, target_rows);
+      changed_rows_.push_back(target_rows);
+    }
+    SDL_UnlockTexture(frame_picture_->texture());
+  }
+  if (&frame != &shown_frame_) {
+    // Only the rows that changed are copied; the rest are the same already.
+    if (whole) {
+      shown_frame_.width = source.w;
+      shown_frame_.height = source.h;
+      shown_frame_.pixels.assign(frame.pixels.begin(),
+                                 frame.pixels.begin() + static_cast<std::ptrdiff_t>(source.w) * source.h);
+    } else {
+      for (const RowSpan& rows : source_rows) {
+        const std::ptrdiff_t begin = static_cast<std::ptrdiff_t>(rows.first) * source.w;
+        const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(rows.end) * source.w;
+        std::copy(frame.pixels.begin() + begin, frame.pixels.begin() + end, shown_frame_.pixels.begin() + begin);
+      }
+    }
+    shown_frame_.number = frame.number;
+  }
+  shown_frame_number_ = frame.number;
   return &*frame_picture_;
 }
 

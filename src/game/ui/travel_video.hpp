@@ -9,23 +9,30 @@
 // event screen has been shown); from then on it advances one frame per travel-screen
 // frame and loops, and it keeps playing for the rest of the program, restarts included.
 // The open video is decoded ahead on a thread of its own (DecodeAheadVideo), so a
-// travel frame only uploads a frame that is already converted to the window's pixels.
+// travel frame only enlarges a frame that is already converted to the window's pixels.
+// The videos hold their pixel art at its own block size; each frame is enlarged once,
+// by nearest neighbour, straight into the picture the travel view shows, and only in
+// the rows that differ from the frame before (changed_rows()).
 //
 // Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
 // thread only (the decoding thread stays inside DecodeAheadVideo).
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
 #include "base/data_paths.hpp"
 #include "game/state/game_state.hpp"
 #include "game/ui/decode_ahead_video.hpp"
+#include "game/ui/layout/changed_rows.hpp"
+#include "game/ui/layout/pixel_enlarger.hpp"
 #include "game/ui/picture.hpp"
 #include "game/ui/video_source.hpp"
 
@@ -67,15 +74,28 @@ class TravelVideo {
 
   // The frame to show now, or null when there is none. Playing, each call gives the
   // next frame and wraps to the first at the end; standing still, every call gives the
-  // frame where playback stands. The picture stays valid until the next call.
-  const Picture* get_video_frame();
+  // frame where playback stands. The picture is `shown` in size, the frame enlarged by
+  // nearest neighbour (each pixel of the file becomes a block), or the frame's own size
+  // when no size is given. It stays valid until the next call.
+  const Picture* get_video_frame(std::optional<Size> shown = std::nullopt);
+
+  // The rows of the picture that the last get_video_frame() changed, top to bottom: all
+  // of them for the first picture or a new size, none when it gave the same picture
+  // again, else the bands in which the frame differs from the one before.
+  const std::vector<RowSpan>& changed_rows() const { return changed_rows_; }
+
+  // The number of the video frame in the picture (0 for the file's first), or -1
+  // before the first.
+  std::int64_t shown_frame_number() const { return shown_frame_number_; }
 
   // The travel screen's per-frame step: plays from day 2, follows a change of trail
   // stretch, and opens the wanted video while none is open.
   void update_travel_video(const state::GameState& game_state);
 
  private:
-  const Picture* upload_frame(const VideoFrame& frame);
+  // Enlarges `frame` into frame_picture_ at `shown`, only in the rows that differ from
+  // the frame shown before; null when no picture can be made.
+  const Picture* show_frame(const VideoFrame& frame, Size shown);
 
   SDL_Renderer* renderer_;  // borrowed
   std::filesystem::path data_folder_;
@@ -86,7 +106,11 @@ class TravelVideo {
   PixelLayout frame_layout_ = PixelLayout::XRGB8888;  // the window's, so frames need no conversion
   Uint32 texture_format_ = SDL_PIXELFORMAT_RGB888;    // the same layout in SDL's words
   std::set<std::string, std::less<>> reported_missing_;  // files already reported as not found
-  std::optional<Picture> frame_picture_;  // a streaming texture the frames go into
+  std::optional<Picture> frame_picture_;  // a streaming texture the frames go into, enlarged
+  PixelEnlarger enlarger_;
+  VideoFrame shown_frame_;                 // a copy of the frame in frame_picture_ (its own size)
+  std::int64_t shown_frame_number_ = -1;
+  std::vector<RowSpan> changed_rows_;      // rows of frame_picture_ the last call changed
   // Playback stands on the frame in frame_picture_: taken from the video but not yet
   // played. Standing still shows it again; the first frame of playing is this one.
   bool holding_frame_ = false;

@@ -1,6 +1,7 @@
 #include "game/ui/travel_view.hpp"
 
 #include <string>
+#include <vector>
 
 #include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/layout/timeline.hpp"
@@ -9,7 +10,7 @@
 
 namespace wayfarrow::ui {
 
-void draw_travel_view(GameUI& ui, TravelVideo& video) {
+std::vector<Rect> draw_travel_view(GameUI& ui, TravelVideo& video, bool changes_only) {
   SDL_Renderer* renderer = ui.renderer();
   const TravelLayout layout = travel_layout(ui.width(), ui.height());
   const Rect area = layout.video_area;
@@ -17,21 +18,33 @@ void draw_travel_view(GameUI& ui, TravelVideo& video) {
   const Size stretched{area.w, area.h};
 
   if (video.has_video()) {
-    if (const Picture* frame = video.get_video_frame()) {
-      draw_picture(renderer, *frame, Point{area.x, area.y}, stretched);
-      return;
+    // The frame comes enlarged to the area's size already.
+    if (const Picture* frame = video.get_video_frame(stretched)) {
+      if (!changes_only) {
+        draw_picture(renderer, *frame, Point{area.x, area.y});
+        return {area};
+      }
+      std::vector<Rect> changed;
+      for (const RowSpan& rows : video.changed_rows()) {
+        const Rect band{area.x, area.y + rows.first, area.w, rows.end - rows.first};
+        const ClipScope clip(renderer, band);
+        draw_picture(renderer, *frame, Point{area.x, area.y});
+        changed.push_back(band);
+      }
+      return changed;
     }
     fill_rect(renderer, DARK_GRAY, area);
     ui.draw_text("Traveling through " + segment_caption(video.current_segment()), FontRole::HEADING,
                  OFF_WHITE, caption.x, caption.y, TextAnchor::CENTER);
-    return;
+    return {area};
   }
   if (const Picture* map = video.map_image()) {
     draw_picture(renderer, *map, Point{area.x, area.y}, stretched);
-    return;
+    return {area};
   }
   fill_rect(renderer, PLAINS_GREEN, area);
   ui.draw_text("Oregon Trail", FontRole::HEADING, DARK_BROWN, caption.x, caption.y, TextAnchor::CENTER);
+  return {area};
 }
 
 void draw_timeline(GameUI& ui, const state::GameState& game_state) {

@@ -3,16 +3,21 @@
 // stretch's video, the map picture, or a plain field) and, under it, the timeline of
 // the whole route with the wagon's position, the day and the miles. Main thread only.
 
+#include <vector>
+
 #include "game/state/game_state.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/travel_video.hpp"
 
 namespace wayfarrow::ui {
 
-// Draws the video area (30, 80, 737, 550): the current video frame stretched to fill
+// Draws the video area (30, 80, 737, 550): the current video frame enlarged to fill
 // it; with a decoder but no frame, a dark placeholder "Traveling through {stretch}";
 // without a decoder, the map picture, or failing that a green field "Oregon Trail".
-void draw_travel_view(GameUI& ui, TravelVideo& video);
+// Returns the parts of the canvas drawn anew: the area, or with `changes_only` and a
+// video frame, only the bands of the frame that differ from the one before (none when
+// the picture stands still).
+std::vector<Rect> draw_travel_view(GameUI& ui, TravelVideo& video, bool changes_only = false);
 
 // Draws the timeline panel (15, 670, 777, 80): the stretches as outlines on the bar,
 // the current one in yellow, their names under it, the wagon marker, "Day {day}" and

@@ -74,6 +74,14 @@ struct VideoSource::Decoder {
   std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
   std::unique_ptr<AVFrame, FrameFreer> picture{av_frame_alloc()};
   std::unique_ptr<SwsContext, ScalerFreer> scaler;
+  // The frame size and format `scaler` converts.
+  struct ScalerKey {
+    int width = 0;
+    int height = 0;
+    int format = -1;
+    friend bool operator==(const ScalerKey&, const ScalerKey&) = default;
+  };
+  ScalerKey scaler_made_for;
   int stream = -1;
   bool draining = false;  // the file is read to its end; the decoder gives out what it holds
   std::int64_t next_number = 0;
@@ -149,9 +157,15 @@ struct VideoSource::Decoder {
   bool convert(VideoFrame& frame) {
     const AVFrame& source = *picture;
     if (source.width <= 0 || source.height <= 0 || source.format < 0) return false;
-    scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height,
-                                      static_cast<AVPixelFormat>(source.format), source.width, source.height,
-                                      output, SWS_POINT, nullptr, nullptr, nullptr));
+    // The converter is made once per size and format. sws_getCachedContext would make it
+    // anew for every frame: it compares the formats it was asked for with the ones it
+    // keeps, and it keeps the "0RGB" layouts under their alpha names.
+    const ScalerKey key{source.width, source.height, source.format};
+    if (!scaler || key != scaler_made_for) {
+      scaler.reset(sws_getContext(source.width, source.height, static_cast<AVPixelFormat>(source.format),
+                                  source.width, source.height, output, SWS_POINT, nullptr, nullptr, nullptr));
+      scaler_made_for = key;
+    }
     if (!scaler) return false;
     frame.width = source.width;
     frame.height = source.height;

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
 
+#include "game/ui/travel_video.hpp"
 #include "support/env_guard.hpp"
 #include "support/held_workers.hpp"
 
@@ -194,6 +196,34 @@ TEST_F(MainLoopTest, TheEventScreenRedrawsWhenTheSelectionMoves) {
 TEST_F(MainLoopTest, TheLoadingScreenAnimatesEveryFrame) {
   wait_on_the_loading_screen();
   EXPECT_EQ(frames_in(PASSES), PASSES);
+}
+
+// While the travel video plays, each pass of the loop shows the file's next frame, one
+// frame per tick as always (the landscape stands where it always stood at every tick),
+// and presents exactly the ticks whose picture changed: the generated landscapes move
+// in every frame. Last in this file: from here on the video plays for the whole run.
+TEST_F(MainLoopTest, TheTravelVideoShowsTheNextFrameEveryTickAndPresentsEachChange) {
+  ui::TravelVideo* video = game()->ui().travel_video();
+  ASSERT_NE(video, nullptr);
+  if (!video->has_video()) GTEST_SKIP() << "built without the video decoder";
+  controller().advance_travel(15, 0.99);  // day 2: the video plays
+  ASSERT_EQ(controller().mode(), GameMode::TRAVEL);
+  frames_in(2);
+  if (!video->playing()) GTEST_SKIP() << "the travel videos were not generated";
+  constexpr std::int64_t LOOP_FRAMES = 480;
+  std::int64_t shown = video->shown_frame_number();
+  int changed = 0;
+  long long presented = 0;
+  for (int tick = 1; tick <= 60; ++tick) {
+    const long long frames = frames_in(1);
+    presented += frames;
+    EXPECT_EQ(video->shown_frame_number(), (shown + 1) % LOOP_FRAMES) << "tick " << tick;
+    shown = video->shown_frame_number();
+    if (!video->changed_rows().empty()) ++changed;
+    EXPECT_EQ(frames, video->changed_rows().empty() ? 0 : 1) << "tick " << tick;
+  }
+  EXPECT_EQ(presented, changed);
+  EXPECT_EQ(changed, 60);
 }
 
 }  // namespace

@@ -124,6 +124,91 @@ TEST_F(TravelVideoTest, StandsStillOnTheFirstFrameThenPlaysAndLoops) {
   EXPECT_EQ(console_.lines().size(), 1u) << "the open video is not opened again";
 }
 
+// The travel view plays one video frame per screen frame, as it always has: tick k of
+// playing shows frame k of the file, so the landscape stands where it stood before at
+// every tick, 60 pictures a second. A tick redraws only the bands of the view whose
+// picture changed, and none when the frame is the one before again; so the loop
+// presents exactly the ticks whose picture changed.
+TEST_F(TravelVideoTest, SixtyTicksShowOneFileFrameEachAndRedrawOnlyChangedBands) {
+  using video_files::BandedFrame;
+  const Rgba sky{90, 140, 220};
+  const Rgba hills{40, 150, 60};
+  const Rgba road{200, 170, 120};
+  const Rgba dusk{230, 120, 40};
+  const Rgba mud{120, 80, 40};
+  // Ten frames: the road changes every other frame, the sky once, and frames 4 and 5
+  // are the same picture.
+  const std::vector<BandedFrame> frames = {
+      {sky, hills, road}, {sky, hills, mud}, {sky, hills, road}, {sky, hills, mud}, {dusk, hills, road},
+      {dusk, hills, road}, {dusk, hills, mud}, {dusk, mud, mud}, {dusk, hills, road}, {sky, hills, mud},
+  };
+  video_files::write_banded_video(directory_.file(EASTERN), frames);
+  make_video();
+  video().start_playing();
+  video().update_travel_video(at(2, 15));
+
+  // The view's size: the file's 16-row bands become bands of about 550 / 3 rows.
+  const Size view{737, 550};
+  const RowSpan top{0, 183};
+  const RowSpan middle{183, 367};
+  const RowSpan bottom{367, 550};
+  struct Tick {
+    int tick;
+    std::int64_t file_frame;    // the frame shown
+    double video_seconds;       // its time in the file, at the file's 30 frames a second
+    std::vector<RowSpan> redrawn;
+  };
+  // The loop starts again after frame 9; frame 0 follows frame 9 like any other step.
+  const Tick table[] = {
+      {0, 0, 0.0, {{0, 550}}},  // the first picture is drawn whole
+      {1, 1, 1 / 30.0, {bottom}},
+      {2, 2, 2 / 30.0, {bottom}},
+      {4, 4, 4 / 30.0, {top, bottom}},
+      {5, 5, 5 / 30.0, {}},
+      {7, 7, 7 / 30.0, {middle}},
+      {8, 8, 8 / 30.0, {{middle.first, bottom.end}}},  // two bands next to each other: one
+      {9, 9, 9 / 30.0, {top, bottom}},
+      {10, 0, 0.0, {bottom}},
+      {15, 5, 5 / 30.0, {}},
+      {59, 9, 9 / 30.0, {top, bottom}},
+  };
+  std::size_t next = 0;
+  int pictures_changed = 0;
+  for (int tick = 0; tick < 60; ++tick) {
+    const Picture* picture = video().get_video_frame(view);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), view);
+    EXPECT_EQ(video().shown_frame_number(), tick % 10) << "tick " << tick;
+    if (!video().changed_rows().empty()) ++pictures_changed;
+    if (next < std::size(table) && table[next].tick == tick) {
+      const Tick& row = table[next++];
+      SCOPED_TRACE(tick);
+      EXPECT_EQ(video().shown_frame_number(), row.file_frame);
+      EXPECT_DOUBLE_EQ(static_cast<double>(video().shown_frame_number()) / 30.0, row.video_seconds);
+      // Bands a codec block apart may come out a row or two wider: compression blurs
+      // their edges a little. Each must hold the band it names and no other.
+      const auto& changed = video().changed_rows();
+      ASSERT_EQ(changed.size(), row.redrawn.size());
+      for (std::size_t i = 0; i < changed.size(); ++i) {
+        EXPECT_LE(changed[i].first, row.redrawn[i].first + 12);
+        EXPECT_GE(changed[i].end, row.redrawn[i].end - 12);
+        EXPECT_GE(changed[i].first, row.redrawn[i].first - 12);
+        EXPECT_LE(changed[i].end, row.redrawn[i].end + 12);
+      }
+      // The picture shows the frame's colours in its bands.
+      fill(ui_.renderer(), BLACK);
+      draw_picture(ui_.renderer(), *picture, Point{0, 0});
+      const BandedFrame& shown = frames[static_cast<std::size_t>(row.file_frame)];
+      EXPECT_TRUE(near(ui_.read_pixel(368, 90), shown.top)) << ::testing::PrintToString(ui_.read_pixel(368, 90));
+      EXPECT_TRUE(near(ui_.read_pixel(368, 275), shown.middle));
+      EXPECT_TRUE(near(ui_.read_pixel(368, 460), shown.bottom));
+    }
+  }
+  EXPECT_EQ(next, std::size(table));
+  // Per loop of ten: every frame but frame 5 changes the picture.
+  EXPECT_EQ(pictures_changed, 54);
+}
+
 TEST_F(TravelVideoTest, PlayingNeverStopsAgainEvenOnDayOne) {
   video_files::write_video(directory_.file(EASTERN), {RED_FRAME, GREEN_FRAME});
   video_files::write_video(directory_.file(KANSAS), {BLUE_FRAME});

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "game/ui/game_ui.hpp"
 #include "game/ui/primitives.hpp"
 #include "support/env_guard.hpp"
@@ -110,6 +112,44 @@ TEST_F(WindowScaling, AResizedWindowShowsTheCanvasCentredBetweenBlackBars) {
   EXPECT_EQ(shown_pixel(ui.window(), 600, 300), BLUE);
   EXPECT_EQ(shown_pixel(ui.window(), 300, 100), RED) << "outside the area nothing is shown anew";
   EXPECT_EQ(shown_pixel(ui.window(), 90, 200), BLACK);
+}
+
+// Several changed areas shown at once, at a scale that smooths: inside each the window
+// shows exactly what a whole frame shows there, and outside them nothing is shown anew.
+TEST_F(WindowScaling, SeveralAreasShownAloneMatchTheWholeFrameAtAnySmoothedScale) {
+  GameUI ui;
+  ASSERT_EQ(ui.window_size(), (Size{1224, 765}));
+  draw_quarters(ui);
+  ui.update();
+  const Rect areas[] = {Rect{700, 450, 200, 100}, Rect{40, 60, 37, 11}, Rect{1500, 900, 100, 100}};
+  // A pattern with an edge through each area, over what the window shows now.
+  for (const Rect& area : areas) {
+    fill_rect(ui.renderer(), BLUE, Rect{area.x, area.y, area.w / 2, area.h});
+    fill_rect(ui.renderer(), OFF_WHITE, Rect{area.x + area.w / 2, area.y, area.w - area.w / 2, area.h});
+  }
+  fill_rect(ui.renderer(), BLACK, Rect{300, 300, 10, 10});  // drawn but not in any area
+  ui.update_areas(areas);
+  std::vector<Rgba> parts;
+  for (int y = 0; y < 765; ++y) {
+    for (int x = 0; x < 1224; ++x) parts.push_back(shown_pixel(ui.window(), x, y));
+  }
+  EXPECT_EQ(shown_pixel(ui.window(), 235, 235), RED) << "outside the areas nothing is shown anew";
+  EXPECT_EQ(shown_pixel(ui.window(), 570, 382), BLUE);
+
+  ui.update();
+  int differing = 0;
+  int inside = 0;
+  for (int y = 0; y < 765; ++y) {
+    for (int x = 0; x < 1224; ++x) {
+      const Rgba whole = shown_pixel(ui.window(), x, y);
+      if (parts[static_cast<std::size_t>(y * 1224 + x)] == whole) continue;
+      ++differing;
+      // The one stray square is the only place where the two may differ.
+      if (x >= 228 && x <= 238 && y >= 228 && y <= 238) ++inside;
+    }
+  }
+  EXPECT_GT(differing, 0);
+  EXPECT_EQ(differing, inside) << "every area shown alone equals the whole frame there";
 }
 
 // With no window manager on this X server, the size checked is the one SDL gives the

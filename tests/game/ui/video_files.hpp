@@ -75,6 +75,30 @@ inline void write_video(const std::filesystem::path& file, const std::vector<Rgb
   }
   writer.finish();
 }
+
+// A frame of three horizontal bands, 16 rows each (one row of the codec's 16 x 16
+// blocks): top, middle and bottom colour.
+struct BandedFrame {
+  Rgba top;
+  Rgba middle;
+  Rgba bottom;
+};
+inline constexpr int BAND_ROWS = VIDEO_HEIGHT / 3;
+
+// Writes an MP4 with one 64 x 48 frame of three bands for each entry, in order.
+inline void write_banded_video(const std::filesystem::path& file, const std::vector<BandedFrame>& frames) {
+  assets::Mp4Writer writer(file, assets::Mp4Settings{VIDEO_WIDTH, VIDEO_HEIGHT});
+  std::vector<std::uint8_t> rgb;
+  for (const BandedFrame& frame : frames) {
+    rgb.clear();
+    for (int y = 0; y < VIDEO_HEIGHT; ++y) {
+      const Rgba colour = y < BAND_ROWS ? frame.top : (y < 2 * BAND_ROWS ? frame.middle : frame.bottom);
+      for (int x = 0; x < VIDEO_WIDTH; ++x) rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+    }
+    writer.write(rgb);
+  }
+  writer.finish();
+}
 #endif
 
 // Cuts `file` down to `fraction` of its size, as a copy broken off half way would be.

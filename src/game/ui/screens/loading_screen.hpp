@@ -1,11 +1,14 @@
 #pragma once
 // The loading screen, shown while the next event is still being generated: a title,
 // the working line with its stepping dots, three wagons crossing, the seconds waited,
-// a turning wheel and the hint that Escape takes a deck event. Main thread only.
+// a turning wheel and the hint that Escape takes a deck event. After its first frame only
+// the parts that moved are drawn again (render_wait_screen_changes). Main thread only.
 
 #include <string_view>
+#include <vector>
 
 #include "game/ui/game_ui.hpp"
+#include "game/ui/layout/geometry.hpp"
 #include "game/ui/palette.hpp"
 
 namespace wayfarrow::ui {
@@ -30,5 +33,16 @@ void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText
 
 // Draws the whole window for `elapsed_seconds` of waiting (0 when the wait has no start).
 void render_loading_screen(GameUI& ui, double elapsed_seconds);
+
+// Brings a wait screen drawn for `drawn_seconds` up to `elapsed_seconds` by drawing
+// anew only the parts that moved: the wheel, the seconds waited and, on the loading
+// screen, the working line and the wagons, each only when it shows something else.
+// Returns the areas drawn (none when nothing moved); the canvas then holds exactly what
+// drawing the whole screen would.
+std::vector<Rect> render_wait_screen_changes(GameUI& ui, double drawn_seconds, double elapsed_seconds,
+                                             const WaitScreenText& text);
+
+// The loading screen's changes from `drawn_seconds` to `elapsed_seconds`.
+std::vector<Rect> render_loading_screen_changes(GameUI& ui, double drawn_seconds, double elapsed_seconds);
 
 }  // namespace wayfarrow::ui

@@ -54,13 +54,11 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   draw_status_panels(ui, game_state, layout.status_top, StatusPanelsVariant::TRAVEL);
 }
 
-Rect render_travel_video_frame(GameUI& ui, const state::GameState& game_state) {
-  const Rect area = travel_layout(ui.width(), ui.height()).video_area;
+std::vector<Rect> render_travel_video_frame(GameUI& ui, const state::GameState& game_state) {
   TravelVideo* video = ui.travel_video();
-  if (ui.renderer() == nullptr || video == nullptr) return area;
+  if (ui.renderer() == nullptr || video == nullptr) return {};
   video->update_travel_video(game_state);
-  draw_travel_view(ui, *video);
-  return area;
+  return draw_travel_view(ui, *video, true);
 }
 
 }  // namespace wayfarrow::ui

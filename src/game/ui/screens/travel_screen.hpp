@@ -5,6 +5,8 @@
 // last. Drawing it keeps the travel video up to date and clamps the log's scroll
 // offset; it changes nothing else. Main thread only.
 
+#include <vector>
+
 #include "game/runner/ai_status.hpp"
 #include "game/state/game_state.hpp"
 #include "game/ui/game_ui.hpp"
@@ -32,8 +34,9 @@ struct AiLabel {
 };
 AiLabel ai_label(runner::AiStatus status);
 
-// Draws only the travel view (the video's next frame) over the screen drawn before, for
-// a frame in which nothing but the video moves, and returns the area it drew.
-Rect render_travel_video_frame(GameUI& ui, const state::GameState& game_state);
+// Draws only what changed in the travel view (the bands of the video's next frame that
+// differ from the one before) over the screen drawn before, for a frame in which nothing
+// but the video moves, and returns the areas it drew: none when the picture is the same.
+std::vector<Rect> render_travel_video_frame(GameUI& ui, const state::GameState& game_state);
 
 }  // namespace wayfarrow::ui

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "game/ui/screens/outcome_wait_screen.hpp"
 #include "screen_checks.hpp"
 
 namespace wayfarrow::ui {
@@ -109,6 +111,50 @@ TEST_F(LoadingScreenTest, WheelSpokesTurnHalfATurnASecond) {
   // At 1.26 s no spoke ends on the ring's rightmost pixel, so the ring shows there.
   EXPECT_EQ(start.at(hub.x + 50, hub.y), TAN);
   EXPECT_EQ(draw(1.26).at(hub.x + 50, hub.y), DARK_BROWN);
+}
+
+// After the first frame the loop draws only what moved. Frame after frame over twenty
+// seconds (the dots' steps, the seconds' tenths, the wheel, the convoy crossing and
+// starting again at 18 s), the canvas must hold exactly what a whole frame holds, while
+// the areas drawn stay a small part of the window.
+TEST_F(LoadingScreenTest, DrawingOnlyWhatMovedGivesTheWholeFrame) {
+  using Whole = void (*)(GameUI&, double);
+  using Changes = std::vector<Rect> (*)(GameUI&, double, double);
+  struct Case {
+    const char* screen;
+    Whole whole;
+    Changes changes;
+  };
+  const Case cases[] = {
+      {"loading", render_loading_screen, render_loading_screen_changes},
+      {"outcome wait", render_outcome_wait_screen, render_outcome_wait_screen_changes},
+  };
+  constexpr int FRAMES = 20 * 60 + 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    c.whole(ui(), 0.0);
+    EXPECT_TRUE(c.changes(ui(), 0.0, 0.0).empty()) << "the same moment changes nothing";
+    double drawn = 0.0;
+    long long largest_frame_area = 0;
+    for (int step = 1; step <= FRAMES; ++step) {
+      const double t = step / 60.0;
+      long long area = 0;
+      for (const Rect& r : c.changes(ui(), drawn, t)) area += static_cast<long long>(r.w) * r.h;
+      drawn = t;
+      // The convoy starting again at 18 s spans the window once; any other frame is small.
+      if (step != 18 * 60) largest_frame_area = std::max(largest_frame_area, area);
+      const bool check = step % 47 == 0 || (step >= 18 * 60 - 2 && step <= 18 * 60 + 2) || step == FRAMES;
+      if (!check) continue;
+      SCOPED_TRACE(t);
+      const FrameImage partial = frame();
+      c.whole(ui(), t);
+      const FrameImage whole = frame();
+      ASSERT_EQ(partial.pixels.size(), whole.pixels.size());
+      ASSERT_TRUE(partial.pixels == whole.pixels) << screen_checks::differences_inside(partial, whole, {}).message();
+    }
+    EXPECT_GT(largest_frame_area, 0);
+    EXPECT_LT(largest_frame_area, 1600 * 1000 / 20) << "at most a twentieth of the window in a frame";
+  }
 }
 
 }  // namespace
