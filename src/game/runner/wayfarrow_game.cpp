@@ -61,14 +61,18 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
       return;
     case FrameWork::ANIMATION:
       if (controller_.mode() == GameMode::TRAVEL) {
-        ui_.update_area(ui::render_travel_video_frame(ui_, controller_.game_state()));
+        // A part that could not be shown leaves the window behind: show it whole next.
+        if (!ui_.update_area(ui::render_travel_video_frame(ui_, controller_.game_state()))) {
+          screen_change_.forget();
+        }
         return;
       }
       break;  // the loading screen moves as a whole
     case FrameWork::WHOLE_SCREEN: break;
   }
   draw_current_screen();
-  ui_.update();
+  // A frame the window did not get is not recorded: the next pass draws it again.
+  if (!ui_.update()) return;
   // After drawing: drawing the log puts its scroll offset back within bounds.
   screen_change_.presented(controller_);
 }

@@ -250,31 +250,32 @@ void GameUI::draw_panel(int x, int y, int width, int height, Rgba colour, Rgba b
   draw_line(target, highlight, corner, Point{x + border, y + height - border}, 2);
 }
 
-void GameUI::update() {
-  if (!media_) return;
-  show_frame();
+bool GameUI::update() {
+  if (!media_) return false;
+  const bool shown = show_frame();
   media_->clock.tick();
+  return shown;
 }
 
-void GameUI::update_area(Rect area) {
-  if (!media_) return;
-  show_area(area);
+bool GameUI::update_area(Rect area) {
+  if (!media_) return false;
+  const bool shown = show_area(area);
   media_->clock.tick();
+  return shown;
 }
 
-void GameUI::show_frame() { present(std::nullopt); }
+bool GameUI::show_frame() { return present(std::nullopt); }
 
-void GameUI::show_area(Rect area) { present(area); }
+bool GameUI::show_area(Rect area) { return present(area); }
 
-void GameUI::present(std::optional<Rect> changed) {
-  if (!media_) return;
-  ++frames_presented_;
+bool GameUI::present(std::optional<Rect> changed) {
+  if (!media_) return false;
   Media& m = *media_;
   // The renderer may still hold drawing calls; the canvas must be complete first.
   SDL_RenderFlush(m.renderer.get());
   // Fetched every time: after a resize SDL makes a new one.
   SDL_Surface* shown = SDL_GetWindowSurface(m.window.get());
-  if (shown == nullptr) return;
+  if (shown == nullptr) return false;
   const Size canvas_size{width_, height_};
   const Size window_size{shown->w, shown->h};
   const CanvasFit fit = fit_canvas(canvas_size, window_size);
@@ -297,9 +298,10 @@ void GameUI::present(std::optional<Rect> changed) {
     if (changed) {
       if (target.w > 0 && target.h > 0) {
         const SDL_Rect rect{target.x, target.y, target.w, target.h};
-        SDL_UpdateWindowSurfaceRects(m.window.get(), &rect, 1);
+        if (SDL_UpdateWindowSurfaceRects(m.window.get(), &rect, 1) != 0) return false;
       }
-      return;
+      ++frames_presented_;
+      return true;
     }
   }
   // A whole frame paints the bars too: the window may be new, resized or exposed.
@@ -309,8 +311,10 @@ void GameUI::present(std::optional<Rect> changed) {
     const SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
     SDL_FillRect(shown, &rect, black);
   }
-  SDL_UpdateWindowSurface(m.window.get());
+  if (SDL_UpdateWindowSurface(m.window.get()) != 0) return false;
   m.shown_whole_at = window_size;
+  ++frames_presented_;
+  return true;
 }
 
 bool GameUI::fullscreen() const {
