@@ -11,6 +11,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libswscale/swscale.h>
@@ -50,6 +51,9 @@ AVPixelFormat output_format(PixelLayout layout) {
   return AV_PIX_FMT_0RGB32;
 }
 
+// The demuxer of the game's MP4 videos, by two of its names.
+constexpr const char* MP4_DEMUXERS = "mov,mp4";
+
 // Errors that say the file itself cannot be read, as opposed to read but not
 // understood as a video.
 bool unreadable(int code) {
@@ -82,7 +86,15 @@ struct VideoSource::Decoder {
   // all or memory runs out; a file FFmpeg does not understand leaves `codec` null.
   void open() {
     AVFormatContext* opened = nullptr;
-    const int result = avformat_open_input(&opened, file.c_str(), nullptr, nullptr);
+    // Only a local file, read as MP4 (the one container the game's videos come in): a
+    // file that merely probes as a playlist (HLS, concat) must not make the decoder
+    // read other files or URLs. "file:" keeps a name with a colon from naming a protocol.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", MP4_DEMUXERS, 0);
+    const std::string url = "file:" + file.string();
+    const int result = avformat_open_input(&opened, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (result < 0) {
       if (unreadable(result)) throw std::runtime_error(file.string() + ": " + error_text(result));
       return;
