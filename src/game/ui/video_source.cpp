@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #if WAYFARROW_HAVE_FFMPEG
 #include <cerrno>
@@ -208,6 +209,11 @@ VideoSource::VideoSource(const std::filesystem::path& file, PixelLayout layout)
     : decoder_(std::make_unique<Decoder>()) {
   quiet_library_log();
   if (!decoder_->packet || !decoder_->picture) throw std::runtime_error("no memory for the video decoder");
+  // A folder or a device in a video's place is no video; reading a pipe could block.
+  std::error_code error;
+  if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+    throw std::runtime_error(file.string() + ": not a regular file");
+  }
   decoder_->file = file;
   decoder_->output = output_format(layout);
   decoder_->open();
