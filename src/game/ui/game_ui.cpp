@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 
+#include "base/console.hpp"
 #include "base/data_paths.hpp"
 #include "game/ui/frame_clock.hpp"
 #include "game/ui/headless.hpp"
@@ -20,6 +21,7 @@
 #include "game/ui/sdl/sdl_check.hpp"
 #include "game/ui/sdl/sdl_session.hpp"
 #include "game/ui/travel_video.hpp"
+#include "game/ui/typeface_files.hpp"
 
 namespace wayfarrow::ui {
 
@@ -106,23 +108,17 @@ PixelBlock pixels_of(SDL_Surface* surface) {
   return PixelBlock{static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
 }
 
-std::filesystem::path fallback_font_path() {
-  const std::filesystem::path path = base::data_path(FALLBACK_FONT_FILE);
-  std::error_code error;
-  return std::filesystem::exists(path, error) ? path : std::filesystem::path();
-}
-
 }  // namespace
 
 // Everything that lives while SDL runs, declared in the order it must start; members
 // die in reverse order, so the cached textures and fonts go before the renderer, the
 // renderer before the window, and the window before the session shuts SDL down.
 struct GameUI::Media {
-  Media(int width, int height, bool headless)
+  Media(int width, int height, bool headless, const TypefaceFiles& typefaces)
       : window(open_window(Size{width, height}, headless)),
         canvas(open_canvas(window.get(), Size{width, height})),
         renderer(open_renderer(canvas.get())),
-        fonts(base::data_path(MAIN_FONT_FILE), fallback_font_path()),
+        fonts(typefaces.main, typefaces.fallback),
         text(renderer.get(), &fonts, Size{width, height}),
         wraps(MAX_CACHED_WRAPS, MAX_CACHED_WRAP_CHARACTERS),
         clock(FRAMES_PER_SECOND),
@@ -150,9 +146,13 @@ struct GameUI::Media {
 
 GameUI::GameUI(int width, int height)
     : width_(width), height_(height), headless_(headless_from_environment()) {
+  // The typefaces first: a missing one stops the game with its name, before a window
+  // opens.
+  const TypefaceFiles typefaces = find_typefaces(base::data_folder(), data_folder_installed());
+  for (const std::string& warning : typefaces.warnings) base::console_line(warning);
   // SDL reads its driver variables when it starts, so they are settled first.
   if (headless_) use_dummy_drivers_unless_set();
-  media_ = std::make_unique<Media>(width, height, headless_);
+  media_ = std::make_unique<Media>(width, height, headless_, typefaces);
   for (const FontRole role : ALL_FONT_ROLES) {
     line_heights_[static_cast<std::size_t>(role)] = media_->fonts.get(role).line_height();
   }
