@@ -83,11 +83,16 @@ SDL_Window* open_window(Size canvas, bool headless) {
 
 // The canvas every frame is drawn on, in the window surface's pixel format when that
 // has 32 bits, so that showing it is a plain copy or scale with no conversion.
+// A window that is shown must have a surface to show frames on; without one the game
+// would play on the console and never show a pixel, so that stops it with SDL's reason.
 SDL_Surface* open_canvas(SDL_Window* window, Size size) {
   Uint32 format = SDL_PIXELFORMAT_RGB888;
-  if (const SDL_Surface* shown = SDL_GetWindowSurface(window); shown != nullptr && shown->format->BytesPerPixel == 4) {
-    format = shown->format->format;
+  const SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (shown == nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) {
+    check(false, std::string("The window has no surface to draw on (video driver ") +
+                     (SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "none") + ")");
   }
+  if (shown != nullptr && shown->format->BytesPerPixel == 4) format = shown->format->format;
   SDL_Surface* canvas =
       check(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, format), "Cannot create the canvas");
   SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
