@@ -22,6 +22,7 @@
 #include "game/ui/sdl/sdl_session.hpp"
 #include "game/ui/travel_video.hpp"
 #include "game/ui/typeface_files.hpp"
+#include "game/ui/window_frame_fit.hpp"
 
 namespace wayfarrow::ui {
 
@@ -58,26 +59,18 @@ Size usable_desktop(SDL_Window* window) {
 }
 
 // A visible window opens at the canvas's size when the desktop holds it, otherwise at
-// the largest size of the same shape that fits; a hidden one has no screen to fit and
-// keeps the canvas's size.
+// the largest size of the same shape that fits (its frame is fitted in once the window
+// manager has framed it: WindowFrameFit); a hidden one has no screen to fit and keeps
+// the canvas's size. Either way it may not be made smaller than MIN_WINDOW_SIZE, or the
+// start size where the desktop is smaller still.
 SDL_Window* open_window(Size canvas, bool headless) {
-  const Uint32 flags = (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
   const Size size = headless ? canvas : start_window_size(canvas, usable_desktop(nullptr), FrameBorders{});
   const std::string caption(GameUI::CAPTION);
   SDL_Window* window = check(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              size.w, size.h, flags),
+                                              size.w, size.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE),
                              "Cannot open the window");
-  if (headless) return window;
-  // The window manager's frame is known only once the window is shown; with one, the
-  // window shrinks so that the frame fits on the desktop too.
-  FrameBorders borders;
-  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0) {
-    const Size framed = start_window_size(canvas, usable_desktop(window), borders);
-    if (framed.w < size.w) {
-      SDL_SetWindowSize(window, framed.w, framed.h);
-      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
-  }
+  SDL_SetWindowMinimumSize(window, std::min(MIN_WINDOW_SIZE.w, size.w), std::min(MIN_WINDOW_SIZE.h, size.h));
+  if (!headless) SDL_ShowWindow(window);
   return window;
 }
 
@@ -127,7 +120,13 @@ struct GameUI::Media {
         text(renderer.get(), &fonts, Size{width, height}),
         wraps(MAX_CACHED_WRAPS, MAX_CACHED_WRAP_CHARACTERS),
         clock(FRAMES_PER_SECOND),
-        travel_video(renderer.get()) {}
+        travel_video(renderer.get()) {
+    // Last, so that the window manager frames the window while the fonts load.
+    if (!headless) {
+      frame_fit.emplace(window.get(), Size{width, height});
+      frame_fit->wait_for_frame();
+    }
+  }
 
   SdlSession session;
   SdlPtr<SDL_Window> window;
@@ -147,6 +146,8 @@ struct GameUI::Media {
   std::optional<Size> shown_whole_at;
   // The window's size before it went fullscreen, unless it was maximised.
   std::optional<Size> windowed_size;
+  // Fits the window and its frame into the desktop once the frame is known.
+  std::optional<WindowFrameFit> frame_fit;
 };
 
 GameUI::GameUI(int width, int height)
@@ -173,7 +174,10 @@ bool GameUI::is_open() const { return media_ != nullptr; }
 
 InputPoll GameUI::handle_events() {
   if (!media_) return InputPoll{};
+  // A window manager slower than the wait at start frames the window now.
+  const bool fitted = media_->frame_fit && media_->frame_fit->check();
   InputPoll poll = poll_input();
+  poll.window_changed = poll.window_changed || fitted;
   if (poll.toggle_fullscreen) {
     toggle_fullscreen();
     // The window changes size: the next frame is shown whole, bars and all.
