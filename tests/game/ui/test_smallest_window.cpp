@@ -40,7 +40,7 @@ TEST_F(SmallestWindowTest, TheWindowStopsAtTheSmallestSize) {
     SDL_SetWindowSize(ui().window(), c.asked.w, c.asked.h);
     EXPECT_EQ(ui().window_size(), c.given);
     // The frame drawn so far is shown in whatever the window now is.
-    fill(ui().renderer(), BACKGROUND);
+    fill(ui().renderer(), testing::BACKGROUND);
     EXPECT_TRUE(ui().show_frame());
   }
 }
