@@ -82,8 +82,14 @@ SDL_Surface* open_canvas(SDL_Window* window, Size size) {
   Uint32 format = SDL_PIXELFORMAT_RGB888;
   const SDL_Surface* shown = SDL_GetWindowSurface(window);
   if (shown == nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) {
-    check(false, std::string("The window has no surface to draw on (video driver ") +
-                     (SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "none") + ")");
+    // SDL sets no error when a hint forbids the driver's only framebuffer: say so then.
+    std::string reason = sdl_error_text();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (reason.empty()) reason = "SDL gave no reason";
+    throw SdlError(std::string("The window has no surface to draw on (video driver ") +
+                   (driver != nullptr ? driver : "none") + ", SDL_FRAMEBUFFER_ACCELERATION " +
+                   (acceleration != nullptr ? acceleration : "unset") + "): " + reason);
   }
   if (shown != nullptr && shown->format->BytesPerPixel == 4) format = shown->format->format;
   SDL_Surface* canvas =
@@ -146,6 +152,7 @@ struct GameUI::Media {
   std::optional<Size> shown_whole_at;
   // The window's size before it went fullscreen, unless it was maximised.
   std::optional<Size> windowed_size;
+  bool was_maximised = false;
   // Fits the window and its frame into the desktop once the frame is known.
   std::optional<WindowFrameFit> frame_fit;
 };
@@ -336,7 +343,8 @@ void GameUI::toggle_fullscreen() {
   SDL_Window* window = media_->window.get();
   if (!fullscreen()) {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    media_->windowed_size = (flags & SDL_WINDOW_MAXIMIZED) != 0 ? std::nullopt : std::optional(window_size());
+    media_->was_maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    media_->windowed_size = media_->was_maximised ? std::nullopt : std::optional(window_size());
     // Desktop fullscreen: the window covers the screen at the desktop's own mode.
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
@@ -345,6 +353,9 @@ void GameUI::toggle_fullscreen() {
   // A window manager gives the window its old size back by itself; without one (a bare
   // X server) the window would keep covering the screen.
   if (media_->windowed_size) SDL_SetWindowSize(window, media_->windowed_size->w, media_->windowed_size->h);
+  // A window manager that forgot the maximised state on the way (openbox does) is told
+  // it again.
+  if (media_->was_maximised) SDL_MaximizeWindow(window);
 }
 
 Size GameUI::window_size() const {
