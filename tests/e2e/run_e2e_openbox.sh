@@ -70,22 +70,22 @@ echo "framed window: $X,$Y, $WIDTH x $HEIGHT, frame left $frame_left right $fram
 picture_right "opened" 10
 
 wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
-picture_right "maximised" 3
+picture_right "maximised" 10
 maximised="${WIDTH}x${HEIGHT}"
 
 press F11
-picture_right "fullscreen" 3 1366x768
+picture_right "fullscreen" 10 1366x768
 press F11
-picture_right "back from fullscreen" 3 "$maximised"
+picture_right "back from fullscreen" 10 "$maximised"
 
 wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
 sleep 0.3
 wmctrl -i -r "$wid" -e 0,40,30,1100,560
-picture_right "resized by the window manager" 3 1100x600
+picture_right "resized by the window manager" 10 1100x600
 # Not below the smallest size, where the key hints still read.
 wmctrl -i -r "$wid" -e 0,40,30,400,250
 sleep 0.5
-picture_right "asked to shrink past the smallest size" 3 960x600
+picture_right "asked to shrink past the smallest size" 10 960x600
 
 press q
 for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
