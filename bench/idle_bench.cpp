@@ -11,9 +11,11 @@
 // canvas is shown smoothed at a scale that is not a whole number.
 //
 // Usage: idle_bench [seconds per screen, default 4]. Run it from the build's bin/ so
-// assets/ is found. Without DISPLAY it starts its own Xvfb with a 1920 x 1080 screen
-// (so the window is drawn at scale 1), runs each measurement in a fresh child process
-// (so the start-up time counts from a real program start) and stops the Xvfb again.
+// assets/ is found. With SDL_VIDEODRIVER=wayland (and a compositor) it measures on
+// Wayland; any other driver setting is dropped. Without DISPLAY it starts its own Xvfb
+// with a 1920 x 1080 screen (so the window is drawn at scale 1), runs each measurement
+// in a fresh child process (so the start-up time counts from a real program start) and
+// stops the Xvfb again.
 // The game runs off-line: events and outcomes come from the deck.
 
 #include <fcntl.h>
@@ -279,9 +281,12 @@ int main(int argc, char** argv) {
   const double seconds = std::max(0.5, std::strtod(seconds_text, nullptr));
   if (child) return measure(seconds, argc > 3 && std::strcmp(argv[3], SMALL_WINDOW_FLAG) == 0);
 
-  // A real window, whatever the caller's environment says.
+  // A real window, whatever the caller's environment says; a real driver the caller
+  // names (SDL_VIDEODRIVER=wayland, with a compositor running) is kept.
   setenv("UI_HEADLESS", "0", 1);
-  unsetenv("SDL_VIDEODRIVER");
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver != nullptr && std::strcmp(driver, "wayland") != 0) {
+    unsetenv("SDL_VIDEODRIVER");
+  }
   pid_t xvfb = -1;
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {

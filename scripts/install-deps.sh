@@ -30,8 +30,11 @@ packages=(
   libsdl2-ttf-dev
   libsord-dev
   nlohmann-json3-dev
+  openbox
   pkg-config
   python3
+  weston
+  wmctrl
   x11-utils
   xauth
   xdotool

@@ -5,6 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include "base/printable_text.hpp"
+
 namespace wayfarrow::base {
 
 namespace {
@@ -22,10 +24,14 @@ std::optional<std::thread::id>& sole_writer() {
 }
 }  // namespace
 
+// Every line goes out through printable_text: control characters and malformed UTF-8
+// print visibly ("\x1b" for ESC), so no text can act on the player's terminal.
 void console_line(std::string_view line) {
+  // Outside the lock: escaping a long reply must not hold up the other thread's lines.
+  const std::string printable = printable_text(line);
   const std::lock_guard lock(console_mutex());
   if (sole_writer() && *sole_writer() != std::this_thread::get_id()) return;
-  std::cout << line << '\n';
+  std::cout << printable << '\n';
   std::cout.flush();
 }
 

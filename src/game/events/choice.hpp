@@ -16,6 +16,8 @@ struct Choice {
   std::string text;
   std::vector<Prerequisite> prerequisites;
 
+  friend bool operator==(const Choice&, const Choice&) = default;
+
   // True when every prerequisite is met (always, without prerequisites).
   bool is_available(const state::GameState& game_state) const;
 

@@ -20,6 +20,8 @@ struct EventDraft {
   // Carried from the reply; nothing reads it.
   std::string tier = "minor";
 
+  friend bool operator==(const EventDraft&, const EventDraft&) = default;
+
   // Every problem of the event, in a fixed order; empty when the event is valid.
   // Never throws.
   std::vector<std::string> validate(const state::ItemCatalog& item_catalog) const;

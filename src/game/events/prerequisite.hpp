@@ -20,6 +20,8 @@ struct Prerequisite {
   // The amount required; 0 counts like an absent value (the kind's default applies).
   std::optional<Number> value;
 
+  friend bool operator==(const Prerequisite&, const Prerequisite&) = default;
+
   // True when the state satisfies this prerequisite.
   bool is_met(const state::GameState& game_state) const;
 

@@ -11,9 +11,9 @@
 // the state is a plain struct changed in many places; a forgotten bump would freeze the
 // screen. A comparison cannot miss a change of anything in the list, and the list is
 // the screens' own arguments. Comparing costs little: no copy is made unless something
-// changed, and then a frame is drawn anyway. The state and the event are compared field
-// by field; a check on their sizes stops the build when a field is added, so that the
-// comparison cannot silently leave it out.
+// changed, and then a frame is drawn anyway. The state and the event are compared with
+// their own defaulted equality, which takes in every field, so a field added to them
+// later is compared too.
 //
 // The item catalog is left out: it never changes after start. Animations are the
 // caller's word (screen_animates): they are drawn every frame.

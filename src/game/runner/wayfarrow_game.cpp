@@ -70,7 +70,8 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
     case FrameWork::WHOLE_SCREEN: break;
   }
   draw_current_screen();
-  ui_.update();
+  // A frame the window did not get is not recorded: the next pass draws it again.
+  if (!ui_.update()) return;
   controller_.frame_presented();
   // After drawing: drawing the log puts its scroll offset back within bounds.
   screen_change_.presented(controller_);
@@ -79,8 +80,9 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
 void WayfarrowGame::present_areas(const std::vector<ui::Rect>& areas) {
   if (areas.empty()) {
     ui_.wait_for_next_frame();
-  } else {
-    ui_.update_areas(areas);
+  } else if (!ui_.update_areas(areas)) {
+    // A part that could not be shown leaves the window behind: show it whole next.
+    screen_change_.forget();
   }
 }
 

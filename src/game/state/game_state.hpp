@@ -60,6 +60,9 @@ class GameState {
   bool is_game_over = false;
   bool victory = false;
 
+  // Field by field; two states that compare equal draw the same screens.
+  friend bool operator==(const GameState&, const GameState&) = default;
+
   // How many of `item_id` are held (0 when none).
   Amount item_count(std::string_view item_id) const;
   // True when at least `quantity` of the item are held.

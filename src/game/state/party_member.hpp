@@ -20,6 +20,8 @@ struct PartyMember {
   // Nothing in the game adds to or shows these yet.
   std::vector<std::string> status_conditions;
 
+  friend bool operator==(const PartyMember&, const PartyMember&) = default;
+
   bool is_alive() const { return health > 0; }
 
   // The skill called `skill_name`, or 0 for a name that is no skill.

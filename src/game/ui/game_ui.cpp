@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 
+#include "base/console.hpp"
 #include "base/data_paths.hpp"
 #include "game/ui/frame_clock.hpp"
 #include "game/ui/headless.hpp"
@@ -20,6 +21,8 @@
 #include "game/ui/sdl/sdl_check.hpp"
 #include "game/ui/sdl/sdl_session.hpp"
 #include "game/ui/travel_video.hpp"
+#include "game/ui/typeface_files.hpp"
+#include "game/ui/window_frame_fit.hpp"
 
 namespace wayfarrow::ui {
 
@@ -56,36 +59,39 @@ Size usable_desktop(SDL_Window* window) {
 }
 
 // A visible window opens at the canvas's size when the desktop holds it, otherwise at
-// the largest size of the same shape that fits; a hidden one has no screen to fit and
-// keeps the canvas's size.
+// the largest size of the same shape that fits (its frame is fitted in once the window
+// manager has framed it: WindowFrameFit); a hidden one has no screen to fit and keeps
+// the canvas's size. Either way it may not be made smaller than MIN_WINDOW_SIZE, or the
+// start size where the desktop is smaller still.
 SDL_Window* open_window(Size canvas, bool headless) {
-  const Uint32 flags = (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
   const Size size = headless ? canvas : start_window_size(canvas, usable_desktop(nullptr), FrameBorders{});
   const std::string caption(GameUI::CAPTION);
   SDL_Window* window = check(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              size.w, size.h, flags),
+                                              size.w, size.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE),
                              "Cannot open the window");
-  if (headless) return window;
-  // The window manager's frame is known only once the window is shown; with one, the
-  // window shrinks so that the frame fits on the desktop too.
-  FrameBorders borders;
-  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0) {
-    const Size framed = start_window_size(canvas, usable_desktop(window), borders);
-    if (framed.w < size.w) {
-      SDL_SetWindowSize(window, framed.w, framed.h);
-      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
-  }
+  SDL_SetWindowMinimumSize(window, std::min(MIN_WINDOW_SIZE.w, size.w), std::min(MIN_WINDOW_SIZE.h, size.h));
+  if (!headless) SDL_ShowWindow(window);
   return window;
 }
 
 // The canvas every frame is drawn on, in the window surface's pixel format when that
 // has 32 bits, so that showing it is a plain copy or scale with no conversion.
+// A window that is shown must have a surface to show frames on; without one the game
+// would play on the console and never show a pixel, so that stops it with SDL's reason.
 SDL_Surface* open_canvas(SDL_Window* window, Size size) {
   Uint32 format = SDL_PIXELFORMAT_RGB888;
-  if (const SDL_Surface* shown = SDL_GetWindowSurface(window); shown != nullptr && shown->format->BytesPerPixel == 4) {
-    format = shown->format->format;
+  const SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (shown == nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) {
+    // SDL sets no error when a hint forbids the driver's only framebuffer: say so then.
+    std::string reason = sdl_error_text();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (reason.empty()) reason = "SDL gave no reason";
+    throw SdlError(std::string("The window has no surface to draw on (video driver ") +
+                   (driver != nullptr ? driver : "none") + ", SDL_FRAMEBUFFER_ACCELERATION " +
+                   (acceleration != nullptr ? acceleration : "unset") + "): " + reason);
   }
+  if (shown != nullptr && shown->format->BytesPerPixel == 4) format = shown->format->format;
   SDL_Surface* canvas =
       check(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, format), "Cannot create the canvas");
   SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
@@ -106,27 +112,27 @@ PixelBlock pixels_of(SDL_Surface* surface) {
   return PixelBlock{static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
 }
 
-std::filesystem::path fallback_font_path() {
-  const std::filesystem::path path = base::data_path(FALLBACK_FONT_FILE);
-  std::error_code error;
-  return std::filesystem::exists(path, error) ? path : std::filesystem::path();
-}
-
 }  // namespace
 
 // Everything that lives while SDL runs, declared in the order it must start; members
 // die in reverse order, so the cached textures and fonts go before the renderer, the
 // renderer before the window, and the window before the session shuts SDL down.
 struct GameUI::Media {
-  Media(int width, int height, bool headless)
+  Media(int width, int height, bool headless, const TypefaceFiles& typefaces)
       : window(open_window(Size{width, height}, headless)),
         canvas(open_canvas(window.get(), Size{width, height})),
         renderer(open_renderer(canvas.get())),
-        fonts(base::data_path(MAIN_FONT_FILE), fallback_font_path()),
+        fonts(typefaces.main, typefaces.fallback),
         text(renderer.get(), &fonts, Size{width, height}),
         wraps(MAX_CACHED_WRAPS, MAX_CACHED_WRAP_CHARACTERS),
         clock(FRAMES_PER_SECOND),
-        travel_video(renderer.get()) {}
+        travel_video(renderer.get()) {
+    // Last, so that the window manager frames the window while the fonts load.
+    if (!headless) {
+      frame_fit.emplace(window.get(), Size{width, height});
+      frame_fit->wait_for_frame();
+    }
+  }
 
   SdlSession session;
   SdlPtr<SDL_Window> window;
@@ -146,13 +152,20 @@ struct GameUI::Media {
   std::optional<Size> shown_whole_at;
   // The window's size before it went fullscreen, unless it was maximised.
   std::optional<Size> windowed_size;
+  bool was_maximised = false;
+  // Fits the window and its frame into the desktop once the frame is known.
+  std::optional<WindowFrameFit> frame_fit;
 };
 
 GameUI::GameUI(int width, int height)
     : width_(width), height_(height), headless_(headless_from_environment()) {
+  // The typefaces first: a missing one stops the game with its name, before a window
+  // opens.
+  const TypefaceFiles typefaces = find_typefaces(base::data_folder(), data_folder_installed());
+  for (const std::string& warning : typefaces.warnings) base::console_line(warning);
   // SDL reads its driver variables when it starts, so they are settled first.
   if (headless_) use_dummy_drivers_unless_set();
-  media_ = std::make_unique<Media>(width, height, headless_);
+  media_ = std::make_unique<Media>(width, height, headless_, typefaces);
   for (const FontRole role : ALL_FONT_ROLES) {
     line_heights_[static_cast<std::size_t>(role)] = media_->fonts.get(role).line_height();
   }
@@ -168,7 +181,10 @@ bool GameUI::is_open() const { return media_ != nullptr; }
 
 InputPoll GameUI::handle_events() {
   if (!media_) return InputPoll{};
+  // A window manager slower than the wait at start frames the window now.
+  const bool fitted = media_->frame_fit && media_->frame_fit->check();
   InputPoll poll = poll_input();
+  poll.window_changed = poll.window_changed || fitted;
   if (poll.toggle_fullscreen) {
     toggle_fullscreen();
     // The window changes size: the next frame is shown whole, bars and all.
@@ -250,41 +266,44 @@ void GameUI::draw_panel(int x, int y, int width, int height, Rgba colour, Rgba b
   draw_line(target, highlight, corner, Point{x + border, y + height - border}, 2);
 }
 
-void GameUI::update() {
-  if (!media_) return;
-  show_frame();
+bool GameUI::update() {
+  if (!media_) return false;
+  const bool shown = show_frame();
   media_->clock.tick();
+  return shown;
 }
 
-void GameUI::update_area(Rect area) {
-  if (!media_) return;
-  show_area(area);
+bool GameUI::update_area(Rect area) {
+  if (!media_) return false;
+  const bool shown = show_area(area);
   media_->clock.tick();
+  return shown;
 }
 
-void GameUI::update_areas(std::span<const Rect> areas) {
-  if (!media_) return;
-  show_areas(areas);
+bool GameUI::update_areas(std::span<const Rect> areas) {
+  if (!media_) return false;
+  const bool shown = show_areas(areas);
   media_->clock.tick();
+  return shown;
 }
 
-void GameUI::show_frame() { present(std::nullopt); }
+bool GameUI::show_frame() { return present(std::nullopt); }
 
-void GameUI::show_area(Rect area) { present(std::span<const Rect>(&area, 1)); }
+bool GameUI::show_area(Rect area) { return present(std::span<const Rect>(&area, 1)); }
 
-void GameUI::show_areas(std::span<const Rect> areas) {
-  if (!areas.empty()) present(areas);
+bool GameUI::show_areas(std::span<const Rect> areas) {
+  // Nothing changed: nothing to show, and nothing left behind.
+  return areas.empty() || present(areas);
 }
 
-void GameUI::present(std::optional<std::span<const Rect>> changed) {
-  if (!media_) return;
-  ++frames_presented_;
+bool GameUI::present(std::optional<std::span<const Rect>> changed) {
+  if (!media_) return false;
   Media& m = *media_;
   // The renderer may still hold drawing calls; the canvas must be complete first.
   SDL_RenderFlush(m.renderer.get());
   // Fetched every time: after a resize SDL makes a new one.
   SDL_Surface* shown = SDL_GetWindowSurface(m.window.get());
-  if (shown == nullptr) return;
+  if (shown == nullptr) return false;
   const Size canvas_size{width_, height_};
   const Size window_size{shown->w, shown->h};
   const CanvasFit fit = fit_canvas(canvas_size, window_size);
@@ -312,10 +331,12 @@ void GameUI::present(std::optional<std::span<const Rect>> changed) {
     }
     if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
     if (changed) {
-      if (!targets.empty()) {
-        SDL_UpdateWindowSurfaceRects(m.window.get(), targets.data(), static_cast<int>(targets.size()));
+      if (!targets.empty() &&
+          SDL_UpdateWindowSurfaceRects(m.window.get(), targets.data(), static_cast<int>(targets.size())) != 0) {
+        return false;
       }
-      return;
+      ++frames_presented_;
+      return true;
     }
   }
   // A whole frame paints the bars too: the window may be new, resized or exposed.
@@ -325,8 +346,10 @@ void GameUI::present(std::optional<std::span<const Rect>> changed) {
     const SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
     SDL_FillRect(shown, &rect, black);
   }
-  SDL_UpdateWindowSurface(m.window.get());
+  if (SDL_UpdateWindowSurface(m.window.get()) != 0) return false;
   m.shown_whole_at = window_size;
+  ++frames_presented_;
+  return true;
 }
 
 bool GameUI::fullscreen() const {
@@ -339,7 +362,8 @@ void GameUI::toggle_fullscreen() {
   SDL_Window* window = media_->window.get();
   if (!fullscreen()) {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    media_->windowed_size = (flags & SDL_WINDOW_MAXIMIZED) != 0 ? std::nullopt : std::optional(window_size());
+    media_->was_maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    media_->windowed_size = media_->was_maximised ? std::nullopt : std::optional(window_size());
     // Desktop fullscreen: the window covers the screen at the desktop's own mode.
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
@@ -348,6 +372,9 @@ void GameUI::toggle_fullscreen() {
   // A window manager gives the window its old size back by itself; without one (a bare
   // X server) the window would keep covering the screen.
   if (media_->windowed_size) SDL_SetWindowSize(window, media_->windowed_size->w, media_->windowed_size->h);
+  // A window manager that forgot the maximised state on the way (openbox does) is told
+  // it again.
+  if (media_->was_maximised) SDL_MaximizeWindow(window);
 }
 
 Size GameUI::window_size() const {

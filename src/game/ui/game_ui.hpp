@@ -114,23 +114,26 @@ class GameUI {
   TravelVideo* travel_video() const;
 
   // Shows the finished frame, scaled to the window with its bars, then waits for the
-  // 60-frames-per-second tick.
-  void update();
+  // 60-frames-per-second tick. False when the frame could not be shown (the window had
+  // no surface this time): the window still shows an older frame.
+  bool update();
   // The same for a frame that changed only inside `area` (canvas pixels): only the
   // window pixels showing that part are shown anew. After the window changed size the
-  // whole frame is shown instead.
-  void update_area(Rect area);
-  // The same for a frame that changed only inside `areas`; nothing is shown for none.
-  void update_areas(std::span<const Rect> areas);
+  // whole frame is shown instead. False when nothing could be shown.
+  bool update_area(Rect area);
+  // The same for a frame that changed only inside `areas`; nothing is shown for none
+  // (which counts as shown: the window already holds that picture).
+  bool update_areas(std::span<const Rect> areas);
   // update(), update_area() and update_areas() without the wait for the tick (the frame
   // benchmark).
-  void show_frame();
-  void show_area(Rect area);
-  void show_areas(std::span<const Rect> areas);
+  bool show_frame();
+  bool show_area(Rect area);
+  bool show_areas(std::span<const Rect> areas);
   // For a frame that would show nothing new: draws and shows nothing, and waits until
   // input arrives or the next tick is due, whichever comes first.
   void wait_for_next_frame();
-  // How many frames update() and update_area() have shown so far.
+  // How many frames update() and update_area() have shown so far (a frame that could not
+  // be shown does not count).
   long long frames_presented() const { return frames_presented_; }
 
   // Shuts the window and the media libraries. Nothing is drawn afterwards.
@@ -152,8 +155,8 @@ class GameUI {
   const std::vector<std::string>& wrapped_lines(std::string_view text, FontRole font, int max_width,
                                                 int max_lines) const;
   // Copies the canvas to the window (all of it, or the window pixels showing the
-  // `changed` areas) and shows it.
-  void present(std::optional<std::span<const Rect>> changed);
+  // `changed` areas) and shows it; false when the window has no surface to show it on.
+  bool present(std::optional<std::span<const Rect>> changed);
   // Draws the lines from (x, y) on, one line height apart; returns the height used.
   int draw_lines(const std::vector<std::string>& lines, FontRole font, Rgba colour, int x, int y,
                  TextAnchor anchor);

@@ -126,6 +126,14 @@ InputPoll poll_input() {
       break;
     }
   }
+  // Closing the window wins wherever it stands: a key pressed just before it in the
+  // same frame must not keep the window open.
+  for (const SDL_Event& candidate : pending) {
+    if (candidate.type == SDL_QUIT) {
+      poll = InputPoll{std::nullopt, 0, true};
+      break;
+    }
+  }
   // Window events do not decide, and they count even after the deciding event.
   for (const SDL_Event& candidate : pending) {
     poll.window_changed = poll.window_changed || window_needs_redraw(candidate);

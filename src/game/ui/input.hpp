@@ -2,9 +2,10 @@
 // One frame's input, taken from SDL's queue. The poll empties the whole queue at once
 // and lets only the first deciding event count: a close request, a key press or a wheel
 // movement. Everything after it in the same frame is dropped, so at most one key
-// reaches the controller per frame, a second key in the same frame is lost, a key after
-// a wheel movement is lost, and a close request after a key press is lost (the window
-// stays open). Mouse motion, buttons, key releases, held-key repeats, a modifier key
+// reaches the controller per frame, a second key in the same frame is lost and a key
+// after a wheel movement is lost. A close request is the exception: wherever it stands
+// in the frame it is honoured, and the key or wheel movement before it is dropped
+// instead, since the game ends with this frame. Mouse motion, buttons, key releases, held-key repeats, a modifier key
 // pressed alone (Shift, Ctrl, Alt, the system key, AltGr) and window events never
 // decide; a window event that may have cost the window its pixels is noted wherever it
 // stands in the queue. Main thread only.

@@ -81,16 +81,19 @@ void TravelVideo::load_video(std::string_view segment_key) {
     }
     return;
   }
+  // A file that exists but could not be opened (no permission, a folder in its place)
+  // is tried once per run: while no video is open this is asked at every travel frame.
+  if (failed_.contains(path.string())) return;
   try {
-    // The old video's thread stops before the new file is opened.
-    current_video_.reset();
+    // The new file is opened first: should it fail, the old video goes on playing.
+    VideoSource source(path, frame_layout_);
+    current_video_.reset();  // its thread stops before the next one starts
     holding_frame_ = false;
     shown_frame_ = VideoFrame{};
-    VideoSource source(path, frame_layout_);
     current_video_.emplace(std::move(source));
     base::console_line("[UI] Loaded video: " + std::string(segment_key));
   } catch (const std::exception& failure) {
-    current_video_.reset();
+    failed_.insert(path.string());
     base::console_line("[UI] Failed to load video " + std::string(segment_key) + ": " + failure.what());
   }
 }

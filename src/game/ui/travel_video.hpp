@@ -68,7 +68,8 @@ class TravelVideo {
 
   // Opens the video of `segment_key` in place of the open one. A missing file prints
   // "[UI] Video not found: {absolute path}", once per file for the whole run, and keeps
-  // the open video; a decoder error prints "[UI] Failed to load video {key}: {error}".
+  // the open video. A file that cannot be opened prints "[UI] Failed to load video
+  // {key}: {error}", keeps the open video too, and is not tried again in this run.
   // Does nothing without a decoder.
   void load_video(std::string_view segment_key);
 
@@ -106,6 +107,7 @@ class TravelVideo {
   PixelLayout frame_layout_ = PixelLayout::XRGB8888;  // the window's, so frames need no conversion
   Uint32 texture_format_ = SDL_PIXELFORMAT_RGB888;    // the same layout in SDL's words
   std::set<std::string, std::less<>> reported_missing_;  // files already reported as not found
+  std::set<std::string, std::less<>> failed_;            // files that exist but could not be opened
   std::optional<Picture> frame_picture_;  // a streaming texture the frames go into, enlarged
   PixelEnlarger enlarger_;
   VideoFrame shown_frame_;                 // a copy of the frame in frame_picture_ (its own size)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #if WAYFARROW_HAVE_FFMPEG
 #include <cerrno>
@@ -11,6 +12,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libswscale/swscale.h>
@@ -49,6 +51,9 @@ AVPixelFormat output_format(PixelLayout layout) {
   }
   return AV_PIX_FMT_0RGB32;
 }
+
+// The demuxer of the game's MP4 videos, by two of its names.
+constexpr const char* MP4_DEMUXERS = "mov,mp4";
 
 // Errors that say the file itself cannot be read, as opposed to read but not
 // understood as a video.
@@ -90,7 +95,15 @@ struct VideoSource::Decoder {
   // all or memory runs out; a file FFmpeg does not understand leaves `codec` null.
   void open() {
     AVFormatContext* opened = nullptr;
-    const int result = avformat_open_input(&opened, file.c_str(), nullptr, nullptr);
+    // Only a local file, read as MP4 (the one container the game's videos come in): a
+    // file that merely probes as a playlist (HLS, concat) must not make the decoder
+    // read other files or URLs. "file:" keeps a name with a colon from naming a protocol.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", MP4_DEMUXERS, 0);
+    const std::string url = "file:" + file.string();
+    const int result = avformat_open_input(&opened, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (result < 0) {
       if (unreadable(result)) throw std::runtime_error(file.string() + ": " + error_text(result));
       return;
@@ -210,6 +223,11 @@ VideoSource::VideoSource(const std::filesystem::path& file, PixelLayout layout)
     : decoder_(std::make_unique<Decoder>()) {
   quiet_library_log();
   if (!decoder_->packet || !decoder_->picture) throw std::runtime_error("no memory for the video decoder");
+  // A folder or a device in a video's place is no video; reading a pipe could block.
+  std::error_code error;
+  if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+    throw std::runtime_error(file.string() + ": not a regular file");
+  }
   decoder_->file = file;
   decoder_->output = output_format(layout);
   decoder_->open();

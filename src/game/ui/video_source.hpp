@@ -45,9 +45,11 @@ class VideoSource {
   static bool supported();
 
   // Opens `file`, whose frames come out in `layout`. A file that exists but cannot be
-  // decoded still opens; it simply gives no frames. Throws std::runtime_error when
-  // there is no decoder, when the file cannot be read at all (missing, no permission)
-  // or when the decoder cannot get the memory it needs.
+  // decoded still opens; it simply gives no frames. Only the local file is read, and
+  // only as MP4: anything else (a playlist naming other files or URLs, say) is not
+  // decoded and gives no frames either. Throws std::runtime_error when
+  // there is no decoder, when the file cannot be read at all (missing, no permission,
+  // not a regular file) or when the decoder cannot get the memory it needs.
   explicit VideoSource(const std::filesystem::path& file, PixelLayout layout = PixelLayout::XRGB8888);
   ~VideoSource();
   VideoSource(VideoSource&&) noexcept;

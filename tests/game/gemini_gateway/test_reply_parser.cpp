@@ -294,8 +294,8 @@ TEST(ParseEventDraft, RejectsUnusableRepliesWithTheirConsoleLines) {
     } else {
       EXPECT_EQ(result.lines[0], c.first_line);
     }
-    // Only the JSON parse error is followed by the echo (which shows the reply's own
-    // line feeds, so it may take several console lines).
+    // Only the JSON parse error is followed by the echo (the reply's own line feeds
+    // in it are written out as \x0a).
     if (starts_with(c.first_line, "[Gemini] JSON parse error: ")) {
       ASSERT_GE(result.lines.size(), 2u);
       EXPECT_TRUE(starts_with(result.lines[1], "[Gemini] Response was: ")) << result.lines[1];
@@ -311,8 +311,9 @@ TEST(ParseEventDraft, EchoesAtMostTheFirst200CharactersOfTheReplyAsReceived) {
     SCOPED_TRACE("short reply, shown before cleaning");
     ConsoleCapture console;
     EXPECT_FALSE(parse_event_draft(std::string("  Sorry, no JSON.\n"), ItemCatalog()).has_value());
-    // The dots follow even a short reply, after its own line feed.
-    EXPECT_TRUE(console.text().ends_with("\n[Gemini] Response was:   Sorry, no JSON.\n...\n")) << console.text();
+    // The dots follow even a short reply, after its own line feed, which the console
+    // writes out visibly like every control character.
+    EXPECT_TRUE(console.text().ends_with("\n[Gemini] Response was:   Sorry, no JSON.\\x0a...\n")) << console.text();
   }
   {
     SCOPED_TRACE("long reply of two-byte characters");

@@ -111,19 +111,12 @@ TEST_F(InputTest, WheelAmountIsPositiveAwayFromTheUserWhateverTheScrollSetting) 
   EXPECT_EQ(ui().handle_events().wheel_y, -3);
 }
 
-TEST_F(InputTest, CloseRequestIsReportedButLostAfterAKey) {
+TEST_F(InputTest, CloseRequestIsReported) {
   push_quit();
   push_key_down(SDLK_q);
   InputPoll poll = ui().handle_events();
   EXPECT_TRUE(poll.close_requested);
   EXPECT_FALSE(poll.key.has_value());
-
-  push_key_down(SDLK_SPACE);
-  push_quit();
-  poll = ui().handle_events();
-  EXPECT_EQ(poll.key, Key::SPACE);
-  EXPECT_FALSE(poll.close_requested);
-  EXPECT_FALSE(ui().handle_events().close_requested);  // the window stays open
 }
 
 TEST_F(InputTest, MotionButtonsReleasesAndRepeatsNeverDecide) {

@@ -94,24 +94,24 @@ TEST_F(WindowScaling, ASmallScreenGetsTheLargestFittingWindowAndTheWholeCanvasIn
 
 TEST_F(WindowScaling, AResizedWindowShowsTheCanvasCentredBetweenBlackBars) {
   GameUI ui;
-  SDL_SetWindowSize(ui.window(), 1000, 400);
-  ASSERT_EQ(settle(ui, Size{1000, 400}), (Size{1000, 400}));
+  SDL_SetWindowSize(ui.window(), 1200, 600);
+  ASSERT_EQ(settle(ui, Size{1200, 600}), (Size{1200, 600}));
   draw_quarters(ui);
   ui.update();
-  // 400 high: the image is 640 x 400 from x = 180, bars of 180 on each side.
-  EXPECT_EQ(shown_pixel(ui.window(), 90, 200), BLACK);
-  EXPECT_EQ(shown_pixel(ui.window(), 179, 10), BLACK);
-  EXPECT_EQ(shown_pixel(ui.window(), 180, 10), RED);
-  EXPECT_EQ(shown_pixel(ui.window(), 819, 390), TAN);
-  EXPECT_EQ(shown_pixel(ui.window(), 820, 390), BLACK);
-  EXPECT_EQ(shown_pixel(ui.window(), 999, 0), BLACK);
+  // 600 high: the image is 960 x 600 from x = 120, bars of 120 on each side.
+  EXPECT_EQ(shown_pixel(ui.window(), 60, 300), BLACK);
+  EXPECT_EQ(shown_pixel(ui.window(), 119, 10), BLACK);
+  EXPECT_EQ(shown_pixel(ui.window(), 120, 10), RED);
+  EXPECT_EQ(shown_pixel(ui.window(), 1079, 590), TAN);
+  EXPECT_EQ(shown_pixel(ui.window(), 1080, 590), BLACK);
+  EXPECT_EQ(shown_pixel(ui.window(), 1199, 0), BLACK);
 
   // A part shown alone lands where the whole frame put it.
   fill_rect(ui.renderer(), BLUE, Rect{0, 0, 1600, 1000});
   ui.update_area(Rect{800, 500, 400, 250});
-  EXPECT_EQ(shown_pixel(ui.window(), 600, 300), BLUE);
+  EXPECT_EQ(shown_pixel(ui.window(), 700, 400), BLUE);
   EXPECT_EQ(shown_pixel(ui.window(), 300, 100), RED) << "outside the area nothing is shown anew";
-  EXPECT_EQ(shown_pixel(ui.window(), 90, 200), BLACK);
+  EXPECT_EQ(shown_pixel(ui.window(), 60, 300), BLACK);
 }
 
 // Several changed areas shown at once, at a scale that smooths: inside each the window

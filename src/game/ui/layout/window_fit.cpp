@@ -26,7 +26,9 @@ CanvasFit fit_canvas(Size canvas, Size window) {
   } else {
     image = Size{static_cast<int>(std::int64_t{window.h} * canvas.w / canvas.h), window.h};
   }
-  if (image.w <= 0 || image.h <= 0) return fit;
+  // However thin the window, it shows a picture: a pixel at least, and bars the rest.
+  image.w = std::max(image.w, 1);
+  image.h = std::max(image.h, 1);
   fit.image = Rect{(window.w - image.w) / 2, (window.h - image.h) / 2, image.w, image.h};
   if (image.w % canvas.w == 0 && image.w / canvas.w * canvas.h == image.h) fit.whole_scale = image.w / canvas.w;
 
@@ -85,6 +87,17 @@ Size start_window_size(Size canvas, Size usable_desktop, FrameBorders borders) {
   const std::int64_t widest = std::min(room_w, room_h * canvas.w / canvas.h);
   const std::int64_t w = std::max(widest / STEP * STEP, STEP);
   return Size{static_cast<int>(w), static_cast<int>(w * canvas.h / canvas.w)};
+}
+
+Rect place_framed_window(Size canvas, Rect usable, FrameBorders borders) {
+  const Size size = start_window_size(canvas, Size{usable.w, usable.h}, borders);
+  const int left = std::max(borders.left, 0);
+  const int top = std::max(borders.top, 0);
+  const std::int64_t framed_w = std::int64_t{size.w} + left + std::max(borders.right, 0);
+  const std::int64_t framed_h = std::int64_t{size.h} + top + std::max(borders.bottom, 0);
+  const std::int64_t x = usable.x + std::max<std::int64_t>((usable.w - framed_w) / 2, 0) + left;
+  const std::int64_t y = usable.y + std::max<std::int64_t>((usable.h - framed_h) / 2, 0) + top;
+  return Rect{static_cast<int>(x), static_cast<int>(y), size.w, size.h};
 }
 
 }  // namespace wayfarrow::ui

@@ -13,7 +13,8 @@ namespace wayfarrow::ui {
 // Where the canvas appears in a window.
 struct CanvasFit {
   Size window;
-  // The scaled canvas inside the window; empty when the window has no area.
+  // The scaled canvas inside the window: at least one pixel each way in a window
+  // of any area, empty only when the window has none.
   Rect image;
   // The canvas is shown at this whole-number scale (1 for 1:1), or 0 when the scale is
   // not a whole number and the picture is smoothed.
@@ -36,6 +37,13 @@ CanvasFit fit_canvas(Size canvas, Size window);
 // Empty when the area is empty or lies outside the canvas.
 Rect canvas_area_in_window(const CanvasFit& fit, Size canvas, Rect area);
 
+// The smallest window the player can make: the smallest 16:10 size at which the
+// travel screen's key hints (the smallest text, 13-point at the canvas's size) still
+// read clearly, measured by drawing the screen scaled into windows of each size. Below
+// it their letters run together. A desktop whose usable area is smaller still keeps
+// its start size as the smallest.
+inline constexpr Size MIN_WINDOW_SIZE{960, 600};
+
 // Room taken by the window manager's frame around a window.
 struct FrameBorders {
   int top = 0;
@@ -49,5 +57,11 @@ struct FrameBorders {
 // that fits, its width a multiple of 8 (the height is then whole for a 16:10 canvas).
 // An unknown desktop (no area) opens at the canvas size.
 Size start_window_size(Size canvas, Size usable_desktop, FrameBorders borders);
+
+// Where the window's own area goes once its frame is known: the start size for the
+// usable desktop `usable` (its place and size) and that frame, centred with the frame
+// around it. Where the framed window is larger than the area (a desktop below the
+// smallest step), its frame's top left corner stays inside the area.
+Rect place_framed_window(Size canvas, Rect usable, FrameBorders borders);
 
 }  // namespace wayfarrow::ui

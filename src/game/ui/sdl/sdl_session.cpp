@@ -16,14 +16,26 @@ constexpr Uint32 SDL_SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TI
 
 }  // namespace
 
+bool wants_native_framebuffer(const char* video_driver) {
+  return video_driver != nullptr && SDL_strcmp(video_driver, "x11") == 0;
+}
+
+void prefer_native_framebuffer(const char* video_driver) {
+  // On X11 the software-drawn frame goes to the window by the display's own path
+  // (shared memory), not through an OpenGL texture: without a GPU that texture is drawn
+  // by a software rasteriser at many times the cost, and asking for it makes SDL open
+  // a test window with an OpenGL context first. SDL reads the hint when the window's
+  // surface is first asked for, so setting it once the driver is known is in time.
+  // Wayland and KMSDRM have no other framebuffer than that texture, so there SDL keeps
+  // its own choice. The default priority leaves the player's own setting in force.
+  if (wants_native_framebuffer(video_driver)) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+}
+
 SdlSession::SdlSession() {
-  // The software-drawn frame goes to the window by the display's own path (on X11,
-  // shared memory), never through an OpenGL texture: without a GPU that texture is drawn
-  // by a software rasteriser at many times the cost. SDL decides this when its video
-  // starts, and without this hint it first makes a test window with an OpenGL context
-  // to ask for the GPU's vendor; with it, no OpenGL library is even loaded.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   check(SDL_Init(SDL_SUBSYSTEMS) == 0, "SDL_Init");
+  prefer_native_framebuffer(SDL_GetCurrentVideoDriver());
   if (TTF_Init() != 0) {
     const std::string message = "TTF_Init: " + sdl_error_text();
     SDL_Quit();

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The real program under a real window manager: Debian's openbox, on an X server of
+# the test's own with a 1366 x 768 screen. The window opens with its frame (title bar
+# and borders) inside the screen; after the window manager maximises it, after F11 into
+# fullscreen and F11 back, and after the window manager resizes it, the picture stands
+# where the scaled canvas puts it in the window and the rest of the window is black.
+# Usage: run_e2e_openbox.sh <path to wayfarrow>
+set -euo pipefail
+game="$(realpath "$1")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=session.sh
+source "$here/session.sh"
+start_xvfb 1366x768x24
+
+openbox --sm-disable > "$work/openbox" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m > /dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m > /dev/null 2>&1 || fail "openbox did not start"
+
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
+
+# X, Y, WIDTH, HEIGHT: the window's own area on the screen; frame_*: the frame around it.
+# (xwininfo, not xdotool: xdotool counts the frame's offset twice for a framed window.)
+geometry() {
+  local info
+  info="$(xwininfo -id "$wid")"
+  X="$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")"
+  Y="$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")"
+  WIDTH="$(sed -n 's/.*Width: *//p' <<< "$info")"
+  HEIGHT="$(sed -n 's/.*Height: *//p' <<< "$info")"
+  local extents
+  extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')"
+  IFS=, read -r frame_left frame_right frame_top frame_bottom <<< "${extents:-0,0,0,0}"
+}
+
+# Waits until the window's area is `want` ("WxH", or "" for any) and the picture and
+# bars are right in it, at most `seconds`.
+picture_right() {  # what, seconds, [want]
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    geometry
+    if [ -z "${3:-}" ] || [ "${WIDTH}x${HEIGHT}" = "$3" ]; then
+      if python3 "$here/screen_shows_game.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" > "$work/seen" &&
+        python3 "$here/window_bars_black.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" >> "$work/seen"; then
+        echo "$1: window at $X,$Y, $WIDTH x $HEIGHT"
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  fail "$1: the picture is not where the scaled canvas puts it (window at $X,$Y, $WIDTH x $HEIGHT): $(cat "$work/seen" 2>/dev/null)"
+}
+
+# The framed window lies inside the screen, within a second of opening.
+inside=""
+for _ in $(seq 20); do
+  geometry
+  if ((frame_top > 0 && X - frame_left >= 0 && Y - frame_top >= 0 &&
+    X + WIDTH + frame_right <= 1366 && Y + HEIGHT + frame_bottom <= 768)); then
+    inside=yes
+    break
+  fi
+  sleep 0.1
+done
+echo "framed window: $X,$Y, $WIDTH x $HEIGHT, frame left $frame_left right $frame_right top $frame_top bottom $frame_bottom"
+[ -n "$inside" ] || fail "the window and its frame reach past the screen"
+((WIDTH * 10 == HEIGHT * 16 && WIDTH % 8 == 0)) || fail "the window is not 16:10 with its width a multiple of 8"
+((WIDTH >= 1100)) || fail "the window is smaller than it needs to be"
+picture_right "opened" 10
+
+wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
+picture_right "maximised" 10
+maximised="${WIDTH}x${HEIGHT}"
+
+press F11
+picture_right "fullscreen" 10 1366x768
+press F11
+picture_right "back from fullscreen" 10 "$maximised"
+
+wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
+sleep 0.3
+wmctrl -i -r "$wid" -e 0,40,30,1100,560
+picture_right "resized by the window manager" 10 1100x600
+# Not below the smallest size, where the key hints still read.
+wmctrl -i -r "$wid" -e 0,40,30,400,250
+sleep 0.5
+picture_right "asked to shrink past the smallest size" 10 960x600
+
+press q
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit with 0"
+echo "1 passed, 0 failed: end-to-end under openbox"
