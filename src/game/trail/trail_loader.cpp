@@ -295,9 +295,8 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
   }
 
   std::set<std::string, std::less<>> ids;
-  for (const auto& event : events::FallbackDeck{std::make_shared<events::SharedDeck>()}.events()) {
-    ids.insert(event.event_id);
-  }
+  const events::FallbackDeck built_in{std::make_shared<events::SharedDeck>()};
+  for (const auto& event : built_in.events()) ids.insert(event.event_id);
 
   // Landmarks first: their events' ids are taken before the deck's.
   std::vector<Landmark> landmarks;
