@@ -25,8 +25,9 @@ bool travel_video_moves(const ui::GameUI& ui) {
 }  // namespace
 
 WayfarrowGame::WayfarrowGame(ControllerServices services)
-    : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
-      controller_(gemini_, std::move(services)) {}
+    : trail_(trail::load_game_trail()),
+      gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
+      controller_(gemini_, std::move(services), trail_.route) {}
 
 void WayfarrowGame::run() {
   while (controller_.running()) run_pass();
@@ -77,7 +78,7 @@ void WayfarrowGame::draw_current_screen() {
   const auto& c = controller_;
   switch (c.mode()) {
     case GameMode::TRAVEL:
-      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.gemini_online());
+      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.gemini_online(), &c.route());
       break;
     case GameMode::LOADING: ui::render_loading_screen(ui_, c.loading_elapsed(Clock::now())); break;
     case GameMode::EVENT:

@@ -10,7 +10,7 @@
 namespace wayfarrow::ui {
 
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
-                          bool gemini_online) {
+                          bool gemini_online, const trail::Route* route) {
   SDL_Renderer* renderer = ui.renderer();
   if (renderer == nullptr) return;
   const TravelLayout layout = travel_layout(ui.width(), ui.height());
@@ -26,7 +26,7 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   ui.draw_text("WAYFARROW - Oregon Trail", FontRole::TITLE, BRIGHT_YELLOW, layout.title_centre.x,
                layout.title_centre.y, TextAnchor::CENTER);
   if (video != nullptr) draw_travel_view(ui, *video);
-  draw_timeline(ui, game_state);
+  draw_timeline(ui, game_state, route);
 
   const Rect log = layout.log_panel;
   draw_log_panel(ui, event_log, log.x, log.w, log.h);

@@ -6,6 +6,7 @@
 // offset; it changes nothing else. Main thread only.
 
 #include "game/state/game_state.hpp"
+#include "game/trail/landmarks.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/layout/event_log.hpp"
 #include "game/ui/layout/geometry.hpp"
@@ -13,9 +14,10 @@
 namespace wayfarrow::ui {
 
 // Draws the whole window for one frame; `gemini_online` picks the green cloud with
-// "AI ON" or the grey cloud with the red cross and "AI OFF".
+// "AI ON" or the grey cloud with the red cross and "AI OFF"; `route`, when given, puts
+// its landmarks on the timeline.
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
-                          bool gemini_online);
+                          bool gemini_online, const trail::Route* route = nullptr);
 
 // Draws only the travel view (the video's next frame) over the screen drawn before, for
 // a frame in which nothing but the video moves, and returns the area it drew.
