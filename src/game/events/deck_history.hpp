@@ -5,7 +5,6 @@
 // A plain value with no lock of its own: SharedDeck guards it.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,10 @@ class DeckHistory {
  public:
   // Counts `event_id` as shown now.
   void record(std::string_view event_id);
+
+  // Takes back the latest showing of `event_id`: an event drawn for the prefetch slot
+  // and put aside unshown (it no longer fits the stretch) does not count.
+  void forget(std::string_view event_id);
 
   // True when `event_id` is among the last REPEAT_WINDOW showings.
   bool recently_shown(std::string_view event_id) const;
@@ -41,14 +44,16 @@ class DeckHistory {
   void clear();
 
   // How many events were shown in this journey.
-  std::uint64_t shown_count() const { return shown_; }
+  std::uint64_t shown_count() const { return shown_.size(); }
 
  private:
   std::size_t longest_ago(const std::vector<std::string_view>& pool) const;
+  // The position in shown_ of the latest showing of `event_id`, counted from 1; 0 when
+  // it was never shown.
+  std::size_t last_showing(std::string_view event_id) const;
 
-  std::uint64_t shown_ = 0;
-  // Event id -> the number of the showing (1 for the first) when it was last shown.
-  std::map<std::string, std::uint64_t, std::less<>> last_shown_;
+  // Every showing of this journey, oldest first.
+  std::vector<std::string> shown_;
 };
 
 }  // namespace wayfarrow::events

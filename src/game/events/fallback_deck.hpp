@@ -51,6 +51,9 @@ class FallbackDeck {
   // deck does not hold (a generated one) and the seven always fit.
   bool fits(const EventDraft& event, const state::GameState& game_state) const;
 
+  // An event drawn and then put aside unshown: it no longer counts as shown.
+  void put_aside(const EventDraft& event) const { shared_->put_aside(event.event_id); }
+
   // A new journey: what was shown in the last one no longer counts.
   void new_journey() const;
 

@@ -32,6 +32,11 @@ EventDraft SharedDeck::draw(const std::vector<EventDraft>& built_in, std::string
   return *pool[chosen];
 }
 
+void SharedDeck::put_aside(std::string_view event_id) {
+  const std::lock_guard lock(mutex_);
+  history_.forget(event_id);
+}
+
 void SharedDeck::new_journey() {
   const std::lock_guard lock(mutex_);
   history_.clear();

@@ -31,6 +31,9 @@ class SharedDeck {
   // last REPEAT_WINDOW shown while another is left, and counts it as shown.
   EventDraft draw(const std::vector<EventDraft>& built_in, std::string_view segment_name);
 
+  // Takes back the latest showing of `event_id` (drawn, then put aside unshown).
+  void put_aside(std::string_view event_id);
+
   // Forgets what was shown: a new journey.
   void new_journey();
 

@@ -133,8 +133,10 @@ events::EventDraft GameController::fresh_deck_event() const {
 }
 
 events::EventDraft GameController::fitting(events::EventDraft event) const {
-  if (events::FallbackDeck{}.fits(event, game_state_)) return event;
+  const events::FallbackDeck deck;
+  if (deck.fits(event, game_state_)) return event;
   console_line("[Event] " + event.title + " belongs to another stretch; drawing again");
+  deck.put_aside(event);
   return fresh_deck_event();
 }
 

@@ -59,6 +59,20 @@ TEST(DeckHistory, TakesTheOneShownLongestAgoWhenEveryOneWasShownLately) {
   EXPECT_EQ(history.shown_count(), 0u);
 }
 
+TEST(DeckHistory, AnEventPutAsideUnshownNoLongerCounts) {
+  DeckHistory history;
+  history.record("shown");
+  history.record("put_aside");
+  history.forget("put_aside");
+  EXPECT_FALSE(history.recently_shown("put_aside"));
+  EXPECT_EQ(history.shown_count(), 1u);
+  // Fifteen showings after "shown" must be real ones: one put aside does not push it out.
+  for (std::size_t i = 0; i + 2 < REPEAT_WINDOW; ++i) history.record("other" + std::to_string(i));
+  history.record("aside_again");
+  history.forget("aside_again");
+  EXPECT_TRUE(history.recently_shown("shown"));
+}
+
 TEST(DeckHistory, AnEventLeavesTheWindowAfterFifteenOthers) {
   DeckHistory history;
   history.record("old");
