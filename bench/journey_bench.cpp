@@ -13,7 +13,6 @@
 // were launched, which keeps a journey reproducible.
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -151,12 +150,7 @@ class Driver {
       if (const auto found = last.find(shown[i]); found != last.end()) {
         const int gap = static_cast<int>(i - found->second - 1);
         j.shortest_gap = j.shortest_gap < 0 ? gap : std::min(j.shortest_gap, gap);
-        if (i - found->second < events::REPEAT_WINDOW) {
-          ++j.repeats_within_window;
-          if (std::getenv("JOURNEY_DEBUG")) {
-            for (std::size_t k = found->second; k <= i; ++k) std::fprintf(stderr, "%zu %s\n", k, shown[k].c_str());
-          }
-        }
+        if (i - found->second < events::REPEAT_WINDOW) ++j.repeats_within_window;
       }
       last[shown[i]] = i;
     }
