@@ -2,6 +2,7 @@
 
 #include "game/events/fallback_deck.hpp"
 #include "game/state/item_catalog.hpp"
+#include "game/trail/trail_loader.hpp"
 #include "game/ui/layout/event_log.hpp"
 #include "game/ui/screens/event_screen.hpp"
 #include "game/ui/screens/game_over_screen.hpp"
@@ -101,15 +102,19 @@ std::vector<ScreenScene> screen_scenes() {
   const auto log = std::make_shared<ui::EventLog>(full_log());
   const auto deck = std::make_shared<events::FallbackDeck>();
   const auto catalog = std::make_shared<state::ItemCatalog>();
+  // The landmarks on the timeline, from the data files beside the program.
+  const std::shared_ptr<const trail::Route> route = trail::load_game_trail().route;
 
   std::vector<ScreenScene> scenes;
   // The travel screen as the loop draws it while only the video moves, and a frame of
   // it drawn whole (a day on the trail, a log line, a scroll).
   scenes.push_back({"travel",
-                    [state, log](ui::GameUI& ui, int) { ui::render_travel_screen(ui, *state, *log, true); },
+                    [state, log, route](ui::GameUI& ui, int) {
+                      ui::render_travel_screen(ui, *state, *log, true, route.get());
+                    },
                     [state](ui::GameUI& ui, int) { return ui::render_travel_video_frame(ui, *state); }});
-  scenes.push_back({"travel_whole", [state, log](ui::GameUI& ui, int) {
-                      ui::render_travel_screen(ui, *state, *log, true);
+  scenes.push_back({"travel_whole", [state, log, route](ui::GameUI& ui, int) {
+                      ui::render_travel_screen(ui, *state, *log, true, route.get());
                     }});
 
   const auto add_event = [&](std::string name, events::EventDraft event, int selected) {

@@ -45,6 +45,8 @@ holds() {  # a path in the package, as dpkg-deb -c lists it
 }
 holds bin/wayfarrow
 holds share/wayfarrow/assets/oregon_trail_map.png
+holds share/wayfarrow/trail/landmarks.json
+holds share/wayfarrow/trail/events/anywhere.json
 if [ "$video" = "1" ]; then
   for name in "eastern plains" "kansas crossings" "western plains" "rocky mountains" \
       "idaho valley" "blue mountains" "oregon"; do

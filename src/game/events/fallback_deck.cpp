@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/random.hpp"
+#include "game/ui/layout/trail_segments.hpp"
 
 namespace wayfarrow::events {
 
@@ -59,7 +60,10 @@ SuccessCheck skill_roll(const char* skill, int difficulty) { return {skill, diff
 
 }  // namespace
 
-FallbackDeck::FallbackDeck() {
+FallbackDeck::FallbackDeck() : FallbackDeck(shared_deck()) {}
+
+FallbackDeck::FallbackDeck(std::shared_ptr<SharedDeck> shared) : shared_(std::move(shared)) {
+  if (!shared_) shared_ = std::make_shared<SharedDeck>();
   const auto add = [this](EventDraft event, ChoiceOutcomes outcomes) {
     auto& by_choice = resolutions_[event.event_id];
     for (auto& [choice_id, outcome] : outcomes) {
@@ -175,14 +179,26 @@ FallbackDeck::FallbackDeck() {
                                  {random_health(-15, 1)})}});
 }
 
-EventDraft FallbackDeck::get_random_event(const state::GameState& /*game_state*/) const {
-  return events_[base::random_index(events_.size())];
+EventDraft FallbackDeck::get_random_event(const state::GameState& game_state) const {
+  return shared_->draw(events_, ui::segment_name_at(game_state.miles_traveled));
 }
+
+bool FallbackDeck::fits(const EventDraft& event, const state::GameState& game_state) const {
+  const auto content = shared_->content();
+  const DeckEvent* entry = content->find(event.event_id);
+  return entry == nullptr || entry->fits(ui::segment_name_at(game_state.miles_traveled));
+}
+
+void FallbackDeck::new_journey() const { shared_->new_journey(); }
 
 std::optional<EventResolution> FallbackDeck::get_resolution(std::string_view event_id,
                                                             std::string_view choice_id) const {
   const auto event = resolutions_.find(event_id);
-  if (event == resolutions_.end()) return std::nullopt;
+  if (event == resolutions_.end()) {
+    const auto content = shared_->content();
+    const DeckEvent* entry = content->find(event_id);
+    return entry ? entry->resolution(choice_id) : std::nullopt;
+  }
   const auto choice = event->second.find(choice_id);
   if (choice == event->second.end()) return std::nullopt;
   return choice->second;

@@ -93,16 +93,6 @@ bool has_keys(const json& object, std::initializer_list<std::string_view> keys) 
   return true;
 }
 
-// "['first', 'second']", the way lists of messages print in console lines.
-std::string message_list(const std::vector<std::string>& messages) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += "'" + messages[i] + "'";
-  }
-  return text + "]";
-}
-
 events::Prerequisite build_prerequisite(const json& object) {
   events::Prerequisite prerequisite;
   prerequisite.type = optional_text_member(object, "type", "");
@@ -142,6 +132,55 @@ events::Choice build_choice(const json& object) {
   return choice;
 }
 
+}  // namespace
+
+std::string message_list(const std::vector<std::string>& messages) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += "'" + messages[i] + "'";
+  }
+  return text + "]";
+}
+
+events::EventDraft event_draft_from_json(const json& data) {
+  const json& choices = data.at("choices");
+  if (!choices.is_array()) wrong_type("choices", "a list", choices);
+
+  events::EventDraft draft;
+  draft.event_id = text_member(data, "event_id");
+  draft.title = text_member(data, "title");
+  draft.narrative = text_member(data, "narrative");
+  for (const json& choice : choices) draft.choices.push_back(build_choice(choice));
+  draft.tier = optional_text_member(data, "tier", "minor");
+  return draft;
+}
+
+std::vector<events::Effect> effects_from_json(const json& entries, std::vector<std::string>& invalid_operations) {
+  if (!entries.is_array()) wrong_type("effects", "a list", entries);
+  std::vector<events::Effect> effects;
+  for (const json& entry : entries) {
+    if (!entry.is_object()) wrong_type("effects", "a list of objects", entry);
+    const auto operation = entry.find("operation");
+    if (operation != entry.end() && !operation->is_string()) wrong_type("operation", "a string", *operation);
+    const auto type = operation == entry.end()
+                          ? std::nullopt
+                          : events::effect_type_from_text(operation->get_ref<const std::string&>());
+    if (!type) {
+      invalid_operations.push_back(operation == entry.end() ? "<missing>"
+                                                            : operation->get_ref<const std::string&>());
+      continue;
+    }
+    events::Effect effect{*type, std::nullopt, std::nullopt};
+    if (const auto target = entry.find("target"); target != entry.end()) effect.target = *target;
+    if (const auto value = entry.find("value"); value != entry.end()) effect.value = *value;
+    effects.push_back(std::move(effect));
+  }
+  return effects;
+}
+
+namespace {
+
 std::optional<events::EventDraft> event_from_reply(std::optional<std::string_view> reply_text,
                                                    const state::ItemCatalog& item_catalog) {
   if (!reply_text) throw std::runtime_error("the reply carries no text");
@@ -163,15 +202,7 @@ std::optional<events::EventDraft> event_from_reply(std::optional<std::string_vie
     return std::nullopt;
   }
 
-  const json& choices = data.at("choices");
-  if (!choices.is_array()) wrong_type("choices", "a list", choices);
-
-  events::EventDraft draft;
-  draft.event_id = text_member(data, "event_id");
-  draft.title = text_member(data, "title");
-  draft.narrative = text_member(data, "narrative");
-  for (const json& choice : choices) draft.choices.push_back(build_choice(choice));
-  draft.tier = optional_text_member(data, "tier", "minor");
+  events::EventDraft draft = event_draft_from_json(data);
 
   const auto errors = draft.validate(item_catalog);
   if (!errors.empty()) {
@@ -203,30 +234,11 @@ std::optional<events::EventResolution> resolution_from_reply(std::optional<std::
 
   const std::string text = text_member(data, "text");
   const json& entries = data.at("effects");
-  if (!entries.is_array()) wrong_type("effects", "a list", entries);
 
-  std::vector<events::Effect> effects;
-  bool any_invalid = false;
-  for (const json& entry : entries) {
-    if (!entry.is_object()) wrong_type("effects", "a list of objects", entry);
-    const auto operation = entry.find("operation");
-    if (operation != entry.end() && !operation->is_string()) wrong_type("operation", "a string", *operation);
-    const auto type = operation == entry.end()
-                          ? std::nullopt
-                          : events::effect_type_from_text(operation->get_ref<const std::string&>());
-    if (!type) {
-      const std::string shown =
-          operation == entry.end() ? "<missing>" : operation->get_ref<const std::string&>();
-      base::console_line("[Gemini] Invalid effect operation: " + shown);
-      any_invalid = true;
-      continue;
-    }
-    events::Effect effect{*type, std::nullopt, std::nullopt};
-    if (const auto target = entry.find("target"); target != entry.end()) effect.target = *target;
-    if (const auto value = entry.find("value"); value != entry.end()) effect.value = *value;
-    effects.push_back(std::move(effect));
-  }
-  if (any_invalid) {
+  std::vector<std::string> invalid_operations;
+  std::vector<events::Effect> effects = effects_from_json(entries, invalid_operations);
+  for (const auto& shown : invalid_operations) base::console_line("[Gemini] Invalid effect operation: " + shown);
+  if (!invalid_operations.empty()) {
     base::console_line("[Gemini] Effect validation errors, discarding resolution.");
     return std::nullopt;
   }

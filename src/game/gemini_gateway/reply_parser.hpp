@@ -19,6 +19,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/events/event_draft.hpp"
 #include "game/events/event_resolution.hpp"
@@ -50,5 +53,21 @@ std::optional<events::EventDraft> parse_event_draft(std::optional<std::string_vi
 std::optional<events::EventResolution> parse_event_resolution(std::optional<std::string_view> reply_text,
                                                               std::string_view choice_id,
                                                               const state::ItemCatalog& item_catalog);
+
+// The building blocks of the two parsers, shared with the trail's data files, which
+// carry events and resolutions in the replies' shape. Both throw std::runtime_error
+// naming the part of a wrong JSON type; neither validates nor prints.
+//
+// The event of a JSON object that holds "event_id", "title", "narrative" and
+// "choices" (std::out_of_range when one is missing).
+events::EventDraft event_draft_from_json(const nlohmann::json& object);
+// The effects of a JSON list of effect objects, in order. An entry without an
+// operation, or whose operation names no EffectType, is left out and its operation
+// text ("<missing>" when it has none) appended to `invalid_operations`.
+std::vector<events::Effect> effects_from_json(const nlohmann::json& entries,
+                                              std::vector<std::string>& invalid_operations);
+
+// "['first', 'second']", the way lists of messages print in console lines.
+std::string message_list(const std::vector<std::string>& messages);
 
 }  // namespace wayfarrow::gateway

@@ -147,6 +147,7 @@ void GameController::launch_prefetch_worker(bool needed_now) {
 
 void GameController::make_current(events::EventDraft event) {
   current_event_ = std::move(event);
+  landmark_event_current_ = false;
   selected_choice_index_ = 0;
   mode_ = GameMode::EVENT;
   days_since_event_ = 0;
@@ -154,6 +155,14 @@ void GameController::make_current(events::EventDraft event) {
 
 events::EventDraft GameController::fresh_deck_event() const {
   return events::FallbackDeck{}.get_random_event(game_state_);
+}
+
+events::EventDraft GameController::fitting(events::EventDraft event) const {
+  const events::FallbackDeck deck;
+  if (deck.fits(event, game_state_)) return event;
+  console_line("[Event] " + event.title + " belongs to another stretch; drawing again");
+  deck.put_aside(event);
+  return fresh_deck_event();
 }
 
 void GameController::trigger_event(Clock::time_point now) {
@@ -167,7 +176,7 @@ void GameController::trigger_event(Clock::time_point now) {
     if (mailbox_->event) {
       DeliveredEvent delivered = std::move(*mailbox_->event);
       mailbox_->event.reset();
-      make_current(std::move(delivered.event));
+      make_current(fitting(std::move(delivered.event)));
       console_line("[Event] Using prefetched: " + current_event_->title);
       event_log_.add_to_log(current_event_->narrative, ui::LogCategory::WARNING);
       if (delivered.report.fell_back()) {
@@ -191,7 +200,7 @@ void GameController::loading_step(Clock::time_point now) {
   if (mailbox_->event) {
     DeliveredEvent delivered = std::move(*mailbox_->event);
     mailbox_->event.reset();
-    make_current(std::move(delivered.event));
+    make_current(fitting(std::move(delivered.event)));
     screen_unseen_ = true;
     console_line("[Loading] Event ready: " + current_event_->title + " (0 resolutions)");
     if (!is_live(event_request_)) launch_prefetch_worker();
@@ -260,6 +269,12 @@ void GameController::resolve_choice(std::size_t choice_index) {
   event_log_.add_to_log("Your party decided to " + lower_case(choice.text), ui::LogCategory::INFO);
 
   console_line("[Resolution] Generating for choice: " + choice.id);
+  if (landmark_event_current_) {
+    // A landmark's event is built in: its own outcome at once, with no request.
+    const trail::Landmark* landmark = route_->with_event(current_event_->event_id);
+    apply_outcome(landmark ? landmark->event->resolution(choice.id) : std::nullopt, nullptr);
+    return;
+  }
   pending_choice_id_ = choice.id;
   outcome_wait_start_ = services_.now();
   outcome_steps_waited_ = 0;

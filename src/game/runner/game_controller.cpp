@@ -21,11 +21,13 @@ constexpr std::chrono::milliseconds WORKER_EXIT_GRACE{500};
 
 }  // namespace
 
-GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services)
+GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services,
+                               std::shared_ptr<const trail::Route> route)
     : services_(std::move(services)),
       gemini_(std::move(gateway)),
       fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
-      mailbox_(std::make_shared<WorkerMailbox>()) {
+      mailbox_(std::make_shared<WorkerMailbox>()),
+      route_(route ? std::move(route) : std::make_shared<const trail::Route>()) {
   print_banner();
   sync_gemini_status();
   console_line("[Init] Prefetching first event...");
@@ -98,6 +100,10 @@ void GameController::restart() {
   game_state_ = state::GameState{};
   mode_ = GameMode::TRAVEL;
   days_since_event_ = 0;
+  waiting_landmark_events_.clear();
+  landmark_event_current_ = false;
+  // What the deck showed in the last journey no longer keeps it from being drawn.
+  gemini_->fallback_deck().new_journey();
   console_blank_line();
   console_blank_line();
   console_line(SEPARATOR);
@@ -123,6 +129,7 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
 
   const state::Amount wagon_weight = s.calculate_wagon_weight(item_catalog_);
   const TravelMiles today = apply_overload(wagon_weight, rolled_miles);
+  const std::int64_t miles_before = s.miles_traveled;
   if (today.penalty > 0) {
     console_line("[Weight] Wagon overloaded (" + std::to_string(wagon_weight) + " lbs) - travel reduced by " +
                  std::to_string(today.penalty) + " miles");
@@ -135,6 +142,7 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   event_log_.add_to_log("Day " + std::to_string(s.day) + ": Another " + std::to_string(today.miles) +
                             " miles closer to Oregon.",
                         ui::LogCategory::INFO, resource_deltas(before, s), true);
+  reach_landmarks(miles_before);
   for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
 
   if (s.is_game_over) {
@@ -149,7 +157,13 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   // A delivered event is kept: it was written from the state of the day its worker
   // started, and its locks are computed from today's state when it is shown.
   if (days_since_event_ >= event_frequency_ - 1) start_prefetch();
-  if (should_trigger_event(event_roll)) trigger_event(services_.now());
+  // A landmark's own event takes the place of the day's roll; a prefetched event stays
+  // in its slot for a later day.
+  if (!waiting_landmark_events_.empty()) {
+    show_landmark_event();
+  } else if (should_trigger_event(event_roll)) {
+    trigger_event(services_.now());
+  }
 }
 
 void GameController::shut_down() {

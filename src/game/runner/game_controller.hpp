@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@
 #include "game/runner/worker_mailbox.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/item_catalog.hpp"
+#include "game/trail/landmarks.hpp"
 #include "game/ui/layout/event_log.hpp"
 
 namespace wayfarrow::runner {
@@ -58,7 +60,9 @@ class GameController {
  public:
   // Starts a journey with events from `gateway`: prints the banner, syncs the AI
   // status, starts fetching the first event and writes the opening lines to the log.
-  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services = {});
+  // `route` holds the landmarks along the way (none when absent).
+  explicit GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services = {},
+                          std::shared_ptr<const trail::Route> route = nullptr);
   ~GameController();
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
@@ -147,6 +151,9 @@ class GameController {
   // True while the chosen choice's outcome waits for Gemini's rate-limit pause to end
   // before it is asked for (an event Gemini wrote has no outcome in the deck).
   bool outcome_deferred() const { return outcome_deferred_; }
+  const trail::Route& route() const { return *route_; }
+  // True while the current event is a landmark's own.
+  bool landmark_event_current() const { return landmark_event_current_; }
   const monitor::FallbackMonitor& fallback_monitor() const { return *fallback_monitor_; }
   const gateway::GeminiGateway& gemini() const { return *gemini_; }
   // The mailbox, for tests that need to wait for the workers.
@@ -181,6 +188,12 @@ class GameController {
   void make_current(events::EventDraft event);
   // A random event from a freshly built deck (the time-out and Escape use one).
   events::EventDraft fresh_deck_event() const;
+  // A delivered deck event that no longer fits the wagon's stretch, drawn again.
+  events::EventDraft fitting(events::EventDraft event) const;
+  // Logs the landmarks a day from `before` miles reached and queues their events.
+  void reach_landmarks(std::int64_t before);
+  // Shows the first waiting landmark event in place of the day's roll.
+  void show_landmark_event();
   // Steps 7 to 10 of a resolved choice: applies the outcome (or the default one when
   // there is none), logs it, records a fallback with its own reason, and shows it.
   void apply_outcome(const std::optional<events::EventResolution>& resolution, const gateway::RequestReport* report);
@@ -221,6 +234,10 @@ class GameController {
   bool outcome_deferred_ = false;
   // A screen the loop brought up has not been presented yet: keys are dropped.
   bool screen_unseen_ = false;
+  std::shared_ptr<const trail::Route> route_;
+  // Landmark events reached and not yet shown, one a day, in route order.
+  std::deque<const trail::Landmark*> waiting_landmark_events_;
+  bool landmark_event_current_ = false;
   std::optional<Clock::time_point> loading_start_time_;
   // The choice whose outcome is awaited, and since when.
   std::string pending_choice_id_;

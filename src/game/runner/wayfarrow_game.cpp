@@ -25,8 +25,9 @@ bool travel_video_moves(const ui::GameUI& ui) {
 }  // namespace
 
 WayfarrowGame::WayfarrowGame(ControllerServices services)
-    : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library(), services.now)),
-      controller_(gemini_, std::move(services)) {}
+    : trail_(trail::load_game_trail()),
+      gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library(), services.now)),
+      controller_(gemini_, std::move(services), trail_.route) {}
 
 void WayfarrowGame::run() {
   while (controller_.running()) run_pass();
@@ -109,7 +110,7 @@ void WayfarrowGame::draw_current_screen() {
   drawn_wait_.reset();
   switch (c.mode()) {
     case GameMode::TRAVEL:
-      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.ai_status());
+      ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.ai_status(), &c.route());
       break;
     case GameMode::LOADING: {
       const double seconds = c.loading_elapsed(Clock::now());

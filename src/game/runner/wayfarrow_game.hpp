@@ -20,6 +20,7 @@
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_controller.hpp"
 #include "game/runner/screen_change.hpp"
+#include "game/trail/trail_loader.hpp"
 #include "game/ui/game_ui.hpp"
 
 namespace wayfarrow::runner {
@@ -59,6 +60,8 @@ class WayfarrowGame {
     double seconds;
   };
 
+  // Read first, so every deck the game builds draws the trail's events.
+  trail::TrailContent trail_;
   std::shared_ptr<gateway::GeminiGateway> gemini_;
   ui::GameUI ui_;
   GameController controller_;

@@ -30,6 +30,8 @@ Rgba text_colour(LogCategory category) {
       return RED;
     case LogCategory::SUCCESS:
       return GREEN;
+    case LogCategory::LANDMARK:
+      return RIVER_BLUE;
     case LogCategory::INFO:
       break;
   }

@@ -47,7 +47,7 @@ std::vector<Rect> draw_travel_view(GameUI& ui, TravelVideo& video, bool changes_
   return {area};
 }
 
-void draw_timeline(GameUI& ui, const state::GameState& game_state) {
+void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::Route* route) {
   SDL_Renderer* renderer = ui.renderer();
   const Rect panel = travel_layout(ui.width(), ui.height()).timeline_panel;
   const TimelineLayout timeline = timeline_layout(panel);
@@ -65,6 +65,22 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state) {
     for (const std::string_view word : split_words(segment.name)) {
       ui.draw_text(word, FontRole::TINY, colour, box.label_centre_x, y, TextAnchor::CENTER);
       y += timeline.label_step;
+    }
+  }
+
+  if (route != nullptr) {
+    // Shape, not colour alone, tells them apart: reached ones filled, those ahead hollow.
+    for (const trail::Landmark& landmark : route->landmarks()) {
+      const Rect mark = timeline_landmark_mark(timeline.bar, landmark.mile, total);
+      if (landmark.mile <= miles) {
+        fill_rect(renderer, OFF_WHITE, mark);
+      } else {
+        draw_rect_outline(renderer, OFF_WHITE, mark, 1);
+      }
+    }
+    if (const auto next = trail::next_landmark_text(*route, miles)) {
+      ui.draw_text(*next, FontRole::TINY, OFF_WHITE, timeline.next_landmark_centre.x, timeline.next_landmark_centre.y,
+                   TextAnchor::CENTER);
     }
   }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/state/game_state.hpp"
+#include "game/trail/landmarks.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/travel_video.hpp"
 
@@ -21,7 +22,9 @@ std::vector<Rect> draw_travel_view(GameUI& ui, TravelVideo& video, bool changes_
 
 // Draws the timeline panel (15, 670, 777, 80): the stretches as outlines on the bar,
 // the current one in yellow, their names under it, the wagon marker, "Day {day}" and
-// "{miles} / {total} miles ({percent}%)".
-void draw_timeline(GameUI& ui, const state::GameState& game_state);
+// "{miles} / {total} miles ({percent}%)". With a route: each landmark as a small square
+// inside the bar (filled once reached, hollow while ahead) and "Next: {name}, {n} mi"
+// between the day and the miles.
+void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::Route* route = nullptr);
 
 }  // namespace wayfarrow::ui

@@ -177,5 +177,35 @@ TEST_F(TimelineTest, DayAndMileageAboveTheBar) {
   EXPECT_LE(right_edge, 753);
 }
 
+TEST_F(TimelineTest, LandmarksReachedAreFilledAndThoseAheadHollow) {
+  // Two landmarks in the middle of the Western Plains and Rocky Mountains outlines.
+  std::vector<trail::Landmark> landmarks(2);
+  landmarks[0] = {"a", "Alpha Rock", 600, "landmark", "", "", std::nullopt};
+  landmarks[1] = {"b", "Bravo Fort", 1100, "fort", "", "", std::nullopt};
+  const trail::Route route(std::move(landmarks));
+  state::GameState s;
+  s.miles_traveled = 700;
+  fill(ui().renderer(), OCEAN_BLUE);
+  draw_timeline(ui(), s, &route);
+  const FrameImage f = frame();
+  // Mile 600 -> x 263, mark (260, 701, 6, 6), filled.
+  EXPECT_TRUE(all_colour(f, Rect{260, 701, 6, 6}, OFF_WHITE));
+  // Mile 1100 -> x 438, mark (435, 701, 6, 6): an outline round a dark centre.
+  EXPECT_EQ(f.at(435, 701), OFF_WHITE);
+  EXPECT_EQ(f.at(440, 706), OFF_WHITE);
+  EXPECT_TRUE(all_colour(f, Rect{436, 702, 4, 4}, DARK_GRAY));
+  // The outlines' rows above and below the marks keep their colour.
+  EXPECT_EQ(f.at(262, 698), BRIGHT_YELLOW);
+  EXPECT_EQ(f.at(437, 709), GRAY);
+  // "Next: Bravo Fort, 400 mi" between the day and the mileage.
+  EXPECT_GT(count_colour(f, Rect{300, 680, 200, 16}, OFF_WHITE), 20);
+}
+
+TEST_F(TimelineTest, WithoutARouteNoLandmarkIsDrawn) {
+  const FrameImage f = draw(700);
+  EXPECT_TRUE(all_colour(f, Rect{260, 701, 6, 6}, DARK_GRAY));
+  EXPECT_EQ(count_colour(f, Rect{300, 680, 200, 16}, OFF_WHITE), 0);
+}
+
 }  // namespace
 }  // namespace wayfarrow::ui

@@ -16,6 +16,8 @@ std::string_view to_text(LogCategory category) {
       return "danger";
     case LogCategory::SUCCESS:
       return "success";
+    case LogCategory::LANDMARK:
+      return "landmark";
   }
   return "info";
 }
@@ -24,6 +26,7 @@ LogCategory log_category_from_text(std::string_view text) {
   if (text == "warning") return LogCategory::WARNING;
   if (text == "danger") return LogCategory::DANGER;
   if (text == "success") return LogCategory::SUCCESS;
+  if (text == "landmark") return LogCategory::LANDMARK;
   return LogCategory::INFO;
 }
 

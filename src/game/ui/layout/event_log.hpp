@@ -18,7 +18,7 @@ namespace wayfarrow::ui {
 
 // Picks the colour of an entry's text. Text values: "info", "warning", "danger",
 // "success".
-enum class LogCategory { INFO, WARNING, DANGER, SUCCESS };
+enum class LogCategory { INFO, WARNING, DANGER, SUCCESS, LANDMARK };
 
 std::string_view to_text(LogCategory category);
 

@@ -60,6 +60,7 @@ struct TimelineLayout {
   int label_step = 0;     // 12 between the words of a name
   int marker_y = 0;       // 704, the bar's middle
   int marker_radius = 0;  // 8, with a 6-pixel centre
+  Point next_landmark_centre;  // (403, 688): "Next: ..." between the day and the miles
 };
 
 constexpr TimelineLayout timeline_layout(Rect timeline_panel) {
@@ -74,6 +75,7 @@ constexpr TimelineLayout timeline_layout(Rect timeline_panel) {
   l.label_step = 12;
   l.marker_y = l.bar.y + BAR_HEIGHT / 2;
   l.marker_radius = 8;
+  l.next_landmark_centre = Point{l.bar.x + BAR_WIDTH / 2, l.bar.y - 10};
   return l;
 }
 

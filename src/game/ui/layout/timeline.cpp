@@ -36,6 +36,24 @@ TimelineSegmentBox timeline_segment_box(const TrailSegment& segment, Rect bar,
   return box;
 }
 
+Rect timeline_landmark_mark(Rect bar, std::int64_t mile, std::int64_t total_miles) {
+  constexpr int OUTLINE = 2;
+  const int centre = bar.x + bar_pixels(fraction_of(mile, total_miles), bar.w);
+  int left = centre - LANDMARK_MARK_SIZE / 2;
+  // The outline of the last segment that starts at or before the centre (the first one
+  // for a centre left of the bar), so a centre in the one-pixel gap between two outlines
+  // goes to the segment before it.
+  Rect box = timeline_segment_box(TRAIL_SEGMENTS.front(), bar, mile, total_miles).outline;
+  for (const TrailSegment& segment : TRAIL_SEGMENTS) {
+    const Rect outline = timeline_segment_box(segment, bar, mile, total_miles).outline;
+    if (outline.x <= centre) box = outline;
+  }
+  const int lowest = box.x + OUTLINE + LANDMARK_MARK_CLEARANCE;
+  const int highest = box.x + box.w - OUTLINE - LANDMARK_MARK_CLEARANCE - LANDMARK_MARK_SIZE;
+  left = std::max(lowest, std::min(left, highest));
+  return Rect{left, bar.y + (bar.h - LANDMARK_MARK_SIZE) / 2, LANDMARK_MARK_SIZE, LANDMARK_MARK_SIZE};
+}
+
 int timeline_marker_x(Rect bar, std::int64_t miles, std::int64_t total_miles) {
   return bar.x + bar_pixels(fraction_of(miles, total_miles), bar.w);
 }

@@ -30,6 +30,16 @@ TimelineSegmentBox timeline_segment_box(const TrailSegment& segment, Rect bar,
 // marker at the bar's left end.
 int timeline_marker_x(Rect bar, std::int64_t miles, std::int64_t total_miles);
 
+// The side of a landmark's square mark on the bar, and the room it keeps from a
+// segment's 2-pixel outline.
+inline constexpr int LANDMARK_MARK_SIZE = 6;
+inline constexpr int LANDMARK_MARK_CLEARANCE = 1;
+
+// The square mark of a landmark at `mile` inside `bar`: centred on the mile's x and
+// between the outlines' top and bottom rows, moved sideways where needed so it stays
+// clear of the outline of the segment that holds it.
+Rect timeline_landmark_mark(Rect bar, std::int64_t mile, std::int64_t total_miles);
+
 // "{miles} / {total} miles ({percent}%)", the percent truncated and at most 100.
 std::string timeline_progress_text(std::int64_t miles, std::int64_t total_miles);
 

@@ -27,6 +27,13 @@ std::string_view get_current_segment(std::int64_t miles) {
   return TRAIL_SEGMENTS.back().video;
 }
 
+std::string_view segment_name_at(std::int64_t miles) {
+  for (const TrailSegment& segment : TRAIL_SEGMENTS) {
+    if (segment.contains(miles)) return segment.name;
+  }
+  return TRAIL_SEGMENTS.back().name;
+}
+
 std::string_view trail_video_path(std::string_view video_key) {
   for (const auto& [key, path] : TRAIL_VIDEOS) {
     if (key == video_key) return path;

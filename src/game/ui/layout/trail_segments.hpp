@@ -41,6 +41,10 @@ inline constexpr std::string_view MAP_IMAGE_PATH = "assets/oregon_trail_map.png"
 // no stretch holds them, below 0) the last one, "oregon_country".
 std::string_view get_current_segment(std::int64_t miles);
 
+// The name of the stretch that holds `miles` ("Kansas River"); like get_current_segment,
+// the last one at 2000 miles and beyond.
+std::string_view segment_name_at(std::int64_t miles);
+
 // The travel video of a key, relative to the game's data folder ("assets/wayfarrow loop
 // - travel - eastern plains.mp4"); empty for a key that names no stretch. The last
 // file is "... - oregon.mp4" although its key is "oregon_country".

@@ -21,12 +21,13 @@ AiLabel ai_label(runner::AiStatus status) {
 }
 
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
-                          bool gemini_online) {
-  render_travel_screen(ui, game_state, event_log, gemini_online ? runner::AiStatus::ON : runner::AiStatus::OFF);
+                          bool gemini_online, const trail::Route* route) {
+  render_travel_screen(ui, game_state, event_log, gemini_online ? runner::AiStatus::ON : runner::AiStatus::OFF,
+                       route);
 }
 
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
-                          runner::AiStatus ai_status) {
+                          runner::AiStatus ai_status, const trail::Route* route) {
   SDL_Renderer* renderer = ui.renderer();
   if (renderer == nullptr) return;
   const TravelLayout layout = travel_layout(ui.width(), ui.height());
@@ -42,7 +43,7 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   ui.draw_text("WAYFARROW - Oregon Trail", FontRole::TITLE, BRIGHT_YELLOW, layout.title_centre.x,
                layout.title_centre.y, TextAnchor::CENTER);
   if (video != nullptr) draw_travel_view(ui, *video);
-  draw_timeline(ui, game_state);
+  draw_timeline(ui, game_state, route);
 
   const Rect log = layout.log_panel;
   draw_log_panel(ui, event_log, log.x, log.w, log.h);

@@ -9,6 +9,7 @@
 
 #include "game/runner/ai_status.hpp"
 #include "game/state/game_state.hpp"
+#include "game/trail/landmarks.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/layout/event_log.hpp"
 #include "game/ui/layout/geometry.hpp"
@@ -19,12 +20,13 @@ namespace wayfarrow::ui {
 
 // Draws the whole window for one frame; `ai_status` picks the green cloud with "AI ON",
 // the grey cloud with the red cross and "AI OFF", or, while Gemini rests after a rate
-// limit, the grey cloud without a cross and "AI REST" in amber.
+// limit, the grey cloud without a cross and "AI REST" in amber; `route`, when given,
+// puts its landmarks on the timeline.
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
-                          runner::AiStatus ai_status);
+                          runner::AiStatus ai_status, const trail::Route* route = nullptr);
 // The same with only on or off.
 void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventLog& event_log,
-                          bool gemini_online);
+                          bool gemini_online, const trail::Route* route = nullptr);
 
 // The AI label's text and colour for a status, and the icon beside it.
 struct AiLabel {

@@ -87,5 +87,41 @@ TEST(Timeline, NamesSplitIntoWords) {
   EXPECT_TRUE(split_words("   ").empty());
 }
 
+TEST(Timeline, NextLandmarkTextSitsBetweenTheDayAndTheMiles) {
+  const TimelineLayout timeline = timeline_layout(travel_layout(1600, 1000).timeline_panel);
+  EXPECT_EQ(timeline.next_landmark_centre, (Point{403, 688}));
+  // On the day's row, above the bar, with the wagon marker's top (696) below it.
+  EXPECT_LT(timeline.next_landmark_centre.y + 7, timeline.marker_y - timeline.marker_radius);
+}
+
+TEST(Timeline, LandmarkMarksStayInsideTheBarAndClearOfEveryOutline) {
+  struct Case {
+    std::int64_t mile;
+    int expected_left;
+  };
+  // Fort Kearny-like mile in the middle of a segment; miles on and around segment ends,
+  // in the one-pixel gap, at the start and at the journey's end.
+  const Case cases[] = {{319, 161}, {250, 143}, {245, 131}, {900, 371}, {897, 358},
+                        {1, 56},    {1850, 703}, {2000, 743}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mile);
+    const Rect mark = timeline_landmark_mark(BAR, c.mile, 2000);
+    EXPECT_EQ(mark.x, c.expected_left);
+    EXPECT_EQ(mark.y, 701);
+    EXPECT_EQ(mark.w, LANDMARK_MARK_SIZE);
+    EXPECT_EQ(mark.h, LANDMARK_MARK_SIZE);
+    // Between the outlines' 2-pixel top and bottom rows (698-699 and 708-709).
+    EXPECT_GE(mark.y, BAR.y + 3);
+    EXPECT_LE(mark.y + mark.h, BAR.y + BAR.h - 3);
+    // Clear of every segment's left and right outline columns, with a pixel to spare.
+    for (const auto& segment : TRAIL_SEGMENTS) {
+      const Rect outline = timeline_segment_box(segment, BAR, c.mile, 2000).outline;
+      for (const int column : {outline.x, outline.x + 1, outline.x + outline.w - 2, outline.x + outline.w - 1}) {
+        EXPECT_TRUE(column < mark.x - 1 || column > mark.x + mark.w) << segment.name << " column " << column;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wayfarrow::ui

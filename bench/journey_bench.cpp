@@ -1,0 +1,317 @@
+// Whole journeys off line with the real controller and the built-in deck, no window and
+// no waiting: a thousand journeys (or as many as asked) for each of three players, with
+// a fixed seed, so every run plays the same. Per player it prints, as means and 5th
+// percentiles over the journeys: distinct events shown, the shortest run of events
+// between two showings of the same event, landmarks reached and logged; then the
+// victory rate, the survivors at the end (over all journeys and over the victories),
+// the mean days and what ended the journeys.
+//
+//   journey_bench [journeys] [seed] [--seven]
+//
+// --seven measures the deck as it was: the seven events in code and no landmarks.
+// Workers run on the driver's thread between the controller's steps, in the order they
+// were launched, which keeps a journey reproducible.
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/random.hpp"
+#include "game/events/fallback_deck.hpp"
+#include "game/events/shared_deck.hpp"
+#include "game/runner/game_controller.hpp"
+#include "game/runner/travel_day.hpp"
+#include "game/trail/trail_loader.hpp"
+
+namespace {
+
+using namespace wayfarrow;
+using runner::GameController;
+using runner::GameMode;
+
+// Counts the console's landmark lines while throwing the rest away.
+class ConsoleCounter : public std::streambuf {
+ public:
+  int landmark_lines = 0;
+  std::set<std::string> landmarks_logged;
+  int repeated_landmark_lines = 0;
+
+ protected:
+  int overflow(int c) override {
+    if (c == '\n') {
+      constexpr std::string_view TAG = "[Trail] Reached ";
+      if (line_.rfind(TAG, 0) == 0) {
+        ++landmark_lines;
+        if (!landmarks_logged.insert(line_.substr(TAG.size())).second) ++repeated_landmark_lines;
+      }
+      line_.clear();
+    } else if (c != EOF) {
+      line_ += static_cast<char>(c);
+    }
+    return c;
+  }
+
+ private:
+  std::string line_;
+};
+
+enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL };
+
+const char* player_name(Player p) {
+  switch (p) {
+    case Player::FIRST_OPEN: return "first open choice";
+    case Player::RANDOM_OPEN: return "random open choice";
+    case Player::CAREFUL: return "careful";
+  }
+  return "";
+}
+
+// How well supplied and healthy a party is: days of food and water (up to a month's
+// worth counts), health, the wagon, money, ammunition and medicine.
+double supply_score(const state::GameState& s) {
+  const double living = std::max<double>(1.0, static_cast<double>(std::count_if(
+                                                  s.party.begin(), s.party.end(), [](const auto& m) { return m.health > 0; })));
+  const double food_days = std::min(30.0, static_cast<double>(s.food) / (2.0 * living));
+  const double water_days = std::min(30.0, static_cast<double>(s.water) / (1.0 * living));
+  double health = 0;
+  for (const auto& m : s.party) health += m.health > 0 ? 40.0 + m.health : 0.0;
+  return 6.0 * food_days + 6.0 * water_days + health + 0.8 * static_cast<double>(s.wagon_health) +
+         0.15 * static_cast<double>(s.money) + 0.05 * static_cast<double>(s.ammo) +
+         4.0 * static_cast<double>(s.item_count("itm_medicine"));
+}
+
+struct Journey {
+  bool victory = false;
+  bool wagon_broken = false;
+  int days = 0;
+  int survivors = 0;
+  int events = 0;
+  int distinct = 0;
+  int shortest_gap = -1;  // events between two showings of one event; -1 without a repeat
+  int repeats_within_window = 0;
+  int landmarks_reached = 0;
+  int landmarks_logged = 0;
+  bool landmark_logged_twice = false;
+};
+
+class Driver {
+ public:
+  Driver(std::shared_ptr<const trail::Route> route, Player player, std::uint64_t seed)
+      : route_(std::move(route)), player_(player), choices_(seed) {}
+
+  Journey play(ConsoleCounter& console) {
+    runner::ControllerServices services;
+    services.run_worker = [this](std::function<void()> task) { queue_.push_back(std::move(task)); };
+    auto gateway = std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
+    GameController game(gateway, services, route_);
+    game.restart();  // a journey of its own: the deck's history starts empty
+    run_workers();
+    console.landmark_lines = 0;
+    console.landmarks_logged.clear();
+    console.repeated_landmark_lines = 0;
+
+    Journey j;
+    std::vector<std::string> shown;
+    constexpr int DAY_LIMIT = 400;
+    while (game.mode() != GameMode::GAME_OVER && game.game_state().day < DAY_LIMIT) {
+      game.advance_travel(base::random_int(runner::MIN_ROLLED_MILES, runner::MAX_ROLLED_MILES), base::random_unit());
+      run_workers();
+      if (game.mode() == GameMode::LOADING) {
+        // Off line the worker has delivered by now; the loading step adopts it.
+        game.loading_step(runner::Clock::now());
+        run_workers();
+      }
+      if (game.mode() != GameMode::EVENT) continue;
+      if (!game.landmark_event_current()) shown.push_back(game.current_event()->event_id);
+      ++j.events;
+      game.resolve_choice(pick(game));
+      run_workers();
+      game.outcome_step(runner::Clock::now());
+      game.handle_resolution_input(runner::Key::SPACE);
+    }
+    const auto& s = game.game_state();
+    j.victory = s.victory;
+    j.wagon_broken = !s.victory && s.is_game_over && s.wagon_health <= 0;
+    j.days = static_cast<int>(s.day);
+    j.survivors = static_cast<int>(std::count_if(s.party.begin(), s.party.end(), [](const auto& m) { return m.health > 0; }));
+    j.distinct = static_cast<int>(std::set<std::string>(shown.begin(), shown.end()).size());
+    std::map<std::string, std::size_t> last;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (const auto found = last.find(shown[i]); found != last.end()) {
+        const int gap = static_cast<int>(i - found->second - 1);
+        j.shortest_gap = j.shortest_gap < 0 ? gap : std::min(j.shortest_gap, gap);
+        if (i - found->second < events::REPEAT_WINDOW) ++j.repeats_within_window;
+      }
+      last[shown[i]] = i;
+    }
+    j.landmarks_reached = static_cast<int>(route_->reached_between(0, s.miles_traveled).size());
+    j.landmarks_logged = console.landmark_lines;
+    j.landmark_logged_twice = console.repeated_landmark_lines > 0;
+    game.shut_down();
+    run_workers();
+    return j;
+  }
+
+ private:
+  void run_workers() {
+    while (!queue_.empty()) {
+      auto task = std::move(queue_.front());
+      queue_.pop_front();
+      task();
+    }
+  }
+
+  std::optional<events::EventResolution> built_in(const GameController& game, const std::string& choice_id) const {
+    const auto& event = *game.current_event();
+    if (const auto* landmark = route_->with_event(event.event_id)) return landmark->event->resolution(choice_id);
+    return events::FallbackDeck{}.get_resolution(event.event_id, choice_id);
+  }
+
+  // The outcome's score averaged over the twenty rolls of its check.
+  double expected_score(const GameController& game, const events::EventResolution& resolution) const {
+    double total = 0;
+    const int rolls = resolution.outcome.success_required ? events::D20_SIDES : 1;
+    for (int roll = 1; roll <= rolls; ++roll) {
+      state::GameState copy = game.game_state();
+      resolution.apply(copy, roll);
+      total += supply_score(copy);
+    }
+    return total / rolls;
+  }
+
+  std::size_t pick(const GameController& game) {
+    const auto& event = *game.current_event();
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < event.choices.size(); ++i) {
+      if (event.choices[i].is_available(game.game_state())) open.push_back(i);
+    }
+    if (open.empty()) return 0;
+    switch (player_) {
+      case Player::FIRST_OPEN: return open.front();
+      case Player::RANDOM_OPEN: return open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(choices_)];
+      case Player::CAREFUL: break;
+    }
+    std::size_t best = open.front();
+    double best_score = -1e18;
+    for (const std::size_t i : open) {
+      const auto resolution = built_in(game, event.choices[i].id);
+      const double score = resolution ? expected_score(game, *resolution) : supply_score(game.game_state());
+      if (score > best_score) {
+        best_score = score;
+        best = i;
+      }
+    }
+    return best;
+  }
+
+  std::shared_ptr<const trail::Route> route_;
+  Player player_;
+  std::mt19937_64 choices_;
+  std::deque<std::function<void()>> queue_;
+};
+
+double mean(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double percentile5(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() * 5 / 100];
+}
+
+template <typename F>
+std::vector<double> collect(const std::vector<Journey>& journeys, F field) {
+  std::vector<double> values;
+  for (const auto& j : journeys) {
+    if (const auto v = field(j)) values.push_back(*v);
+  }
+  return values;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int journeys = 1000;
+  std::uint64_t seed = 2026;
+  bool seven = false;
+  std::vector<std::string> numbers;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seven") {
+      seven = true;
+    } else {
+      numbers.push_back(arg);
+    }
+  }
+  if (!numbers.empty()) journeys = std::max(1, std::stoi(numbers[0]));
+  if (numbers.size() > 1) seed = std::stoull(numbers[1]);
+
+  ConsoleCounter counter;
+  std::streambuf* original = std::cout.rdbuf(&counter);
+  trail::TrailContent content;
+  if (!seven) content = trail::load_game_trail();
+  std::cout.rdbuf(original);
+
+  std::printf("Journey benchmark: %d off-line journeys per player, seed %llu, %s\n", journeys,
+              static_cast<unsigned long long>(seed),
+              seven ? "the seven events in code and no landmarks"
+                    : (std::to_string(content.deck->events.size()) + " deck events beside the seven, " +
+                       std::to_string(content.route->landmarks().size()) + " landmarks").c_str());
+  for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL}) {
+    base::seed_random(seed);
+    Driver driver(content.route, player, seed);
+    std::vector<Journey> results;
+    std::cout.rdbuf(&counter);
+    for (int i = 0; i < journeys; ++i) results.push_back(driver.play(counter));
+    std::cout.rdbuf(original);
+
+    const auto distinct = collect(results, [](const Journey& j) { return std::optional<double>(j.distinct); });
+    const auto distinct100 = collect(results, [](const Journey& j) {
+      return j.days >= 100 ? std::optional<double>(j.distinct) : std::nullopt;
+    });
+    const auto gaps = collect(results, [](const Journey& j) {
+      return j.shortest_gap >= 0 ? std::optional<double>(j.shortest_gap) : std::nullopt;
+    });
+    const auto within = collect(results, [](const Journey& j) { return std::optional<double>(j.repeats_within_window); });
+    const auto reached = collect(results, [](const Journey& j) { return std::optional<double>(j.landmarks_reached); });
+    const auto logged = collect(results, [](const Journey& j) { return std::optional<double>(j.landmarks_logged); });
+    const auto days = collect(results, [](const Journey& j) { return std::optional<double>(j.days); });
+    const auto survivors = collect(results, [](const Journey& j) { return std::optional<double>(j.survivors); });
+    const auto winners = collect(results, [](const Journey& j) {
+      return j.victory ? std::optional<double>(j.survivors) : std::nullopt;
+    });
+    int victories = 0, all_dead = 0, broken = 0, unfinished = 0, logged_wrong = 0;
+    for (const auto& j : results) {
+      victories += j.victory;
+      broken += j.wagon_broken;
+      all_dead += !j.victory && !j.wagon_broken && j.survivors == 0;
+      unfinished += !j.victory && !j.wagon_broken && j.survivors > 0;
+      logged_wrong += j.landmarks_logged != j.landmarks_reached || j.landmark_logged_twice;
+    }
+    std::printf("\n%s\n", player_name(player));
+    std::printf("  distinct events        mean %6.1f  p5 %5.0f   (journeys reaching day 100: mean %.1f of %zu)\n",
+                mean(distinct), percentile5(distinct), mean(distinct100), distinct100.size());
+    std::printf("  shortest repeat gap    mean %6.1f  p5 %5.0f   (%zu journeys with a repeat; repeats within 15: %.0f)\n",
+                mean(gaps), percentile5(gaps), gaps.size(), mean(within) * static_cast<double>(results.size()));
+    std::printf("  landmarks reached      mean %6.1f  p5 %5.0f\n", mean(reached), percentile5(reached));
+    std::printf("  landmarks logged       mean %6.1f  p5 %5.0f   (journeys logging other than each reached one once: %d)\n",
+                mean(logged), percentile5(logged), logged_wrong);
+    std::printf("  victory rate           %5.1f %%\n", 100.0 * victories / static_cast<double>(results.size()));
+    std::printf("  survivors at the end   mean %4.2f (in victories %4.2f)\n", mean(survivors), mean(winners));
+    std::printf("  days                   mean %6.1f\n", mean(days));
+    std::printf("  end                    victory %d, all dead %d, wagon broken %d, still going at day 400 %d\n",
+                victories, all_dead, broken, unfinished);
+  }
+  return 0;
+}
