@@ -35,7 +35,8 @@ struct ChoiceColours {
 
 ChoiceColours choice_colours(bool available, bool selected) {
   // A locked choice's grey number would not read on the black centre: a lighter grey.
-  if (!available) return ChoiceColours{GRAY, DARK_GRAY, DARK_GRAY, selected ? DARK_GRAY : SLATE_GRAY};
+  // Its text, a darker grey than the border, reads on the grey panel.
+  if (!available) return ChoiceColours{GRAY, DARK_GRAY, DEEP_SLATE, selected ? DARK_GRAY : SLATE_GRAY};
   // The selected panel is a darker orange than ORANGE, so its light text reads.
   if (selected) return ChoiceColours{BURNT_ORANGE, BRIGHT_YELLOW, OFF_WHITE, BRIGHT_YELLOW};
   return ChoiceColours{DARK_BROWN, TAN, OFF_WHITE, TAN};
