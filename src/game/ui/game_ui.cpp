@@ -19,6 +19,7 @@
 #include "game/ui/primitives.hpp"
 #include "game/ui/sdl/sdl_check.hpp"
 #include "game/ui/sdl/sdl_session.hpp"
+#include "game/ui/settings_file.hpp"
 #include "game/ui/travel_video.hpp"
 
 namespace wayfarrow::ui {
@@ -146,6 +147,8 @@ struct GameUI::Media {
   std::optional<Size> shown_whole_at;
   // The window's size before it went fullscreen, unless it was maximised.
   std::optional<Size> windowed_size;
+  // The player's settings file, kept in step with the window; none when headless.
+  std::optional<SettingsKeeper> settings;
 };
 
 GameUI::GameUI(int width, int height)
@@ -158,6 +161,12 @@ GameUI::GameUI(int width, int height)
   }
   // Keys arrive as key presses; typed-text events would only crowd the queue.
   SDL_StopTextInput();
+  // A visible window comes back as the player left it; a headless one reads and writes
+  // nothing.
+  if (!headless_) {
+    media_->settings = restore_window_settings(media_->window.get());
+    if (media_->settings && media_->settings->settings().fullscreen) toggle_fullscreen();
+  }
   // The trail view's tables and its video state were set up last in Media (the video
   // probe prints the UI's video lines).
 }
@@ -174,6 +183,7 @@ InputPoll GameUI::handle_events() {
     // The window changes size: the next frame is shown whole, bars and all.
     poll.window_changed = true;
   }
+  if (media_->settings) media_->settings->offer(observe_window(media_->window.get(), media_->settings->settings()));
   return poll;
 }
 
@@ -353,7 +363,13 @@ void GameUI::wait_for_next_frame() {
   if (media_->clock.time_left() == std::chrono::steady_clock::duration::zero()) media_->clock.tick();
 }
 
-void GameUI::quit() { media_.reset(); }
+void GameUI::quit() {
+  if (media_ && media_->settings) {
+    media_->settings->offer(observe_window(media_->window.get(), media_->settings->settings()));
+    media_->settings->flush();
+  }
+  media_.reset();
+}
 
 FrameImage GameUI::capture_frame() const {
   FrameImage image;
