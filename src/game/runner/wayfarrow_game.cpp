@@ -48,8 +48,13 @@ void WayfarrowGame::run_pass() {
   const Clock::time_point now = Clock::now();
   controller_.loading_step(now);
   controller_.outcome_step(now);
-  if (input.key) controller_.handle_key(*input.key);
-  draw_and_present(input.window_changed);
+  std::optional<Key> key = input.key;
+  const std::optional<Key> clicked = pointer_.apply(input, controller_, ui_);
+  if (!key) key = clicked;
+  if (key) controller_.handle_key(*key);
+  // A hint that starts or stops being under the pointer is drawn anew.
+  const bool hover_changed = pointer_.update_hover(controller_, ui_);
+  draw_and_present(input.window_changed || hover_changed);
 }
 
 void WayfarrowGame::draw_and_present(bool window_changed) {

@@ -16,6 +16,7 @@
 
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_controller.hpp"
+#include "game/runner/pointer_input.hpp"
 #include "game/runner/screen_change.hpp"
 #include "game/ui/game_ui.hpp"
 
@@ -49,6 +50,7 @@ class WayfarrowGame {
   ui::GameUI ui_;
   GameController controller_;
   ScreenChange screen_change_;
+  PointerInput pointer_;
 };
 
 }  // namespace wayfarrow::runner

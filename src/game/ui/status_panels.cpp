@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/layout/status_levels.hpp"
 #include "game/ui/pixel_icons.hpp"
@@ -65,13 +66,7 @@ void draw_controls_panel(GameUI& ui, const StatusPanelsLayout& layout, StatusPan
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, BLACK, GOLD, true);
   if (variant == StatusPanelsVariant::EVENT) return;
   ui.draw_text("Controls", FontRole::BODY, BRIGHT_YELLOW, panel.x + panel.w / 2, panel.y + 18, TextAnchor::CENTER);
-  constexpr const char* KEYS[] = {"[SPACE]", "[I]", "[Q]"};
-  constexpr const char* ACTIONS[] = {"Travel", "Inventory", "Quit"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const int x = layout.control_column_centres[i];
-    ui.draw_text(KEYS[i], FontRole::SMALL, BRIGHT_YELLOW, x, panel.y + 70, TextAnchor::CENTER);
-    ui.draw_text(ACTIONS[i], FontRole::TINY, OFF_WHITE, x, panel.y + 95, TextAnchor::CENTER);
-  }
+  draw_controls_hints(ui, layout);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/event_screen_layout.hpp"
 #include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/layout/text_wrap.hpp"
@@ -121,8 +122,7 @@ void render_event_screen(GameUI& ui, const events::EventDraft& event, const stat
                 layout.choice_wrap_width, game_state);
   }
 
-  ui.draw_text("[UP/DOWN] Navigate  |  [ENTER] Confirm", FontRole::BODY, LIGHT_GRAY, layout.hint_centre.x,
-               layout.hint_centre.y, TextAnchor::CENTER);
+  draw_hint_line(ui, event_hint_line(layout));
 
   draw_status_panels(ui, game_state, event_status_top(height), StatusPanelsVariant::EVENT);
 }

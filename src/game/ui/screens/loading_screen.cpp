@@ -1,5 +1,6 @@
 #include "game/ui/screens/loading_screen.hpp"
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/loading_animation.hpp"
 #include "game/ui/pixel_icons.hpp"
 #include "game/ui/primitives.hpp"
@@ -8,7 +9,7 @@ namespace wayfarrow::ui {
 
 void render_loading_screen(GameUI& ui, double elapsed_seconds) {
   render_wait_screen(ui, elapsed_seconds,
-                     WaitScreenText{"\U0001F3B2 Generating Event...", "[ESC] Use Fallback Event", true});
+                     WaitScreenText{"\U0001F3B2 Generating Event...", LOADING_HINT, true});
 }
 
 void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText& text) {
@@ -42,7 +43,7 @@ void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText
   fill_circle(renderer, DARK_BROWN, hub, 12);
   fill_circle(renderer, GOLD, hub, 8);
 
-  ui.draw_text(text.hint, FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 650, TextAnchor::CENTER);
+  draw_hint_line(ui, wait_hint_line(width, text.hint));
 }
 
 }  // namespace wayfarrow::ui

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/events/event_draft.hpp"
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/contrast.hpp"
 #include "game/ui/layout/event_log.hpp"
 #include "game/ui/layout/status_levels.hpp"
@@ -74,6 +75,15 @@ Draw inventory(bool empty) {
     state::GameState s;
     if (empty) s.inventory.clear();
     render_inventory_screen(ui, s, state::ItemCatalog{});
+  };
+}
+
+// `draw` with the pointer over the hint of `key`.
+Draw hovering(runner::Key key, Draw draw) {
+  return [=](GameUI& ui) {
+    ui.set_hovered_hint(key);
+    draw(ui);
+    ui.set_hovered_hint(std::nullopt);
   };
 }
 
@@ -164,6 +174,21 @@ TEST(TextContrast, EveryTextReadsOnItsFill) {
       {"loading: working line", loading, {600, 220, 400, 30}, OFF_WHITE, DARK_BLUE, true},
       {"loading: seconds", loading, {700, 440, 200, 22}, BLACK, DARK_BLUE, false},
       {"loading: escape hint", loading, {600, 638, 400, 24}, BLACK, ORANGE, false},
+      // Key hints under the pointer, in their hover shades.
+      {"hover: controls key", hovering(runner::Key::SPACE, travel()), {1210, 822, 80, 18}, hover_shade(BRIGHT_YELLOW),
+       BLACK, false},
+      {"hover: controls action", hovering(runner::Key::I, travel()), {1330, 847, 90, 16}, hover_shade(OFF_WHITE),
+       BLACK, false},
+      {"hover: confirm hint", hovering(runner::Key::RETURN, event_screen()), {800, 700, 240, 24},
+       hover_shade(LIGHT_GRAY), DARK_GRAY, false},
+      {"hover: continue hint", hovering(runner::Key::SPACE, resolution), {590, 668, 420, 34}, hover_shade(OFF_WHITE),
+       DARK_BLUE, true},
+      {"hover: restart hint", hovering(runner::Key::R, game_over(false, 0)), {540, 686, 260, 28},
+       hover_shade(BRIGHT_YELLOW), BLACK, true},
+      {"hover: return hint", hovering(runner::Key::ESCAPE, inventory(false)), {640, 738, 320, 24},
+       hover_shade(OFF_WHITE), DARK_BROWN, false},
+      {"hover: escape hint", hovering(runner::Key::ESCAPE, loading), {600, 638, 400, 24}, hover_shade(BLACK), ORANGE,
+       false},
   };
   GameUI ui;
   for (const Case& c : cases) {
