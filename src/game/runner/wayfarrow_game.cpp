@@ -26,13 +26,17 @@ bool travel_video_moves(const ui::GameUI& ui) {
 
 WayfarrowGame::WayfarrowGame(ControllerServices services)
     : gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library())),
-      controller_(gemini_, std::move(services)) {}
+      controller_(gemini_, std::move(services)) {
+  pads_.emplace();
+}
 
 void WayfarrowGame::run() {
   while (controller_.running()) run_pass();
   // From here on a worker that is still ending prints nothing: the farewell line is
   // the last one.
   base::seal_console_to_this_thread();
+  // The pads go before SDL does.
+  pads_.reset();
   ui_.quit();
   controller_.shut_down();
   base::console_blank_line();
@@ -48,9 +52,11 @@ void WayfarrowGame::run_pass() {
   const Clock::time_point now = Clock::now();
   controller_.loading_step(now);
   controller_.outcome_step(now);
+  if (input.pads_changed && pads_) pads_->sync();
   std::optional<Key> key = input.key;
   const std::optional<Key> clicked = pointer_.apply(input, controller_, ui_);
   if (!key) key = clicked;
+  key = gamepad_.apply(input, key, controller_, now);
   if (key) controller_.handle_key(*key);
   // A hint that starts or stops being under the pointer is drawn anew.
   const bool hover_changed = pointer_.update_hover(controller_, ui_);

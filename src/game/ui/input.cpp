@@ -1,5 +1,6 @@
 #include "game/ui/input.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -87,6 +88,11 @@ std::optional<InputPoll> decide(const SDL_Event& event) {
       click.click = Point{event.button.x, event.button.y};
       return click;
     }
+    case SDL_CONTROLLERBUTTONDOWN: {
+      InputPoll pressed;
+      pressed.pad_button = pad_button_from_sdl(event.cbutton.button);
+      return pressed;
+    }
     case SDL_MOUSEWHEEL: {
       int amount = event.wheel.y;
       // "Natural" scrolling reports the opposite sign; turn it back so that positive
@@ -129,6 +135,25 @@ void note_pointer(const SDL_Event& event, InputPoll& poll) {
     poll.pointer_left = false;
   } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
     poll.pointer_left = true;
+  } else if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    poll.stick_y = std::clamp(event.caxis.value / 32767.0, -1.0, 1.0);
+  } else if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    poll.pads_changed = true;
+  }
+}
+
+runner::PadButton pad_button_from_sdl(Uint8 button) {
+  using runner::PadButton;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::BACK;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::START;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPAD_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPAD_DOWN;
+    default: return PadButton::OTHER;
   }
 }
 
