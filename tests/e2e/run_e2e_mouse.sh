@@ -12,7 +12,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session.sh"
 start_xvfb 1366x768x24
 
-start_game "$work" -u GEMINI_API_KEY XDG_DATA_HOME="$work/data"
+start_game "$work" -u GEMINI_API_KEY
 wait_for_window
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # sets X, Y, WIDTH and HEIGHT
 echo "window at $X,$Y, $WIDTH x $HEIGHT"

@@ -62,7 +62,7 @@ start_game() {  # folder, extra environment...
   (
     cd "$dir" || exit 1
     # The game's settings file goes to the scratch folder, never the caller's home.
-    env -u UI_HEADLESS -u CI XDG_DATA_HOME="$work/data" "$@" "${game:?}" > "$work/out" 2>&1 &
+    env -u UI_HEADLESS -u CI "$@" XDG_DATA_HOME="$work/data" "${game:?}" > "$work/out" 2>&1 &
     echo $! > "$work/pid"
     status=0
     wait $! || status=$?
