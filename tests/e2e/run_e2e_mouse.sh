@@ -4,6 +4,8 @@
 # canvas is scaled: travel by clicking the "[SPACE] Travel" hint until an event falls
 # due, pick the event's last choice (open to every party) by moving onto it, take it by
 # clicking, continue by clicking the outcome's hint, and quit by clicking "[Q] Quit".
+# Then the settings file: the window comes back at a saved size and place, and a damaged
+# file gives the defaults with one console line.
 # Usage: run_e2e_mouse.sh <path to wayfarrow>
 set -euo pipefail
 game="$(realpath "$1")"
@@ -43,22 +45,22 @@ for _ in $(seq 60); do
   fi
 done
 [ -n "$event" ] || fail "no event fell due after clicking [SPACE] Travel"
+echo "event: $(grep -o "Using prefetched: .*\|Event ready: .*\|Timeout.*" "$work/out" | head -n 1)"
 has "--- Day 2 ---" || fail "the click on [SPACE] Travel did not travel"
 sleep 0.5
 
 # Move onto the last choice: it becomes the selected one.
-choice() { python3 "$here/event_choices.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" "$1"; }
+choice() { python3 "$here/event_choices.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" "$@"; }
 last="$(choice last)" || fail "no choice shows: $last"
 # shellcheck disable=SC2086
 xdotool mousemove --sync $last
 selected=""
 for _ in $(seq 20); do
   sleep 0.2
-  now="$(choice selected)" || continue
-  # The selected panel is now the one under the pointer (same row of the screen).
-  [ "$(echo "$now" | cut -d' ' -f2)" -ge "$(($(echo "$last" | cut -d' ' -f2) - 30))" ] && selected=yes && break
+  # shellcheck disable=SC2086
+  now="$(choice selected-at $last)" && selected=yes && break
 done
-[ -n "$selected" ] || fail "moving onto the last choice did not select it (pointer at $last, selected at $now)"
+[ -n "$selected" ] || fail "moving onto the last choice did not select it (pointer at $last: $now)"
 has "[Choice] Selected" && fail "moving the pointer took a choice"
 # shellcheck disable=SC2086
 click_at $last
@@ -91,4 +93,27 @@ has "exit=0" || fail "the game did not exit with 0 after clicking [Q] Quit"
 has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 [ -s "$work/data/wayfarrow/settings.txt" ] || fail "no settings file was written"
 grep -q "^window_width=$WIDTH$" "$work/data/wayfarrow/settings.txt" || fail "the settings file does not hold the window's width: $(cat "$work/data/wayfarrow/settings.txt")"
-echo "1 passed, 0 failed: the first event played with the mouse in a $WIDTH x $HEIGHT window"
+
+# The next start opens the window as the settings file says, where it fits the screen.
+settings="$work/data/wayfarrow/settings.txt"
+printf 'wayfarrow-settings 1\nwindow_width=1000\nwindow_height=625\nwindow_x=40\nwindow_y=30\nfullscreen=0\nmaximised=0\n' > "$settings"
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+((WIDTH == 1000 && HEIGHT == 625 && X == 40 && Y == 30)) || fail "the saved window came back as $WIDTH x $HEIGHT at $X,$Y"
+press q
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit with 0"
+
+# A damaged file: the defaults and one line saying so, and the game plays.
+printf 'wayfarrow-settings 1\nwindow_width=99999\n' > "$settings"
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
+[ "$(count "[Settings]")" = 1 ] || fail "a damaged settings file was not reported once"
+has "Settings file not used" || fail "a damaged settings file was not reported"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+((WIDTH == 1224)) || fail "a damaged settings file did not give the default size: $WIDTH x $HEIGHT"
+press q
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit with 0"
+echo "1 passed, 0 failed: the first event played with the mouse in a scaled window; settings kept"
