@@ -61,7 +61,8 @@ start_game() {  # folder, extra environment...
   # Nothing started here may keep the caller's output open after the test ends.
   (
     cd "$dir" || exit 1
-    env -u UI_HEADLESS -u CI "$@" "${game:?}" > "$work/out" 2>&1 &
+    # The game's settings file goes to the scratch folder, never the caller's home.
+    env -u UI_HEADLESS -u CI "$@" XDG_DATA_HOME="$work/data" "${game:?}" > "$work/out" 2>&1 &
     echo $! > "$work/pid"
     status=0
     wait $! || status=$?

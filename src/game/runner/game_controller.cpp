@@ -84,6 +84,11 @@ void GameController::handle_travel_input(Key key) {
   }
 }
 
+void GameController::select_choice(std::size_t choice_index) {
+  if (mode_ != GameMode::EVENT || !current_event_ || choice_index >= current_event_->choices.size()) return;
+  selected_choice_index_ = choice_index;
+}
+
 void GameController::handle_inventory_input(Key key) {
   if (key == Key::ESCAPE) mode_ = GameMode::TRAVEL;
 }

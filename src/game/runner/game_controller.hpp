@@ -103,6 +103,10 @@ class GameController {
   // The main loop's outcome step (only in OUTCOME_WAIT): applies the outcome once its
   // worker has delivered it.
   void outcome_step(Clock::time_point now);
+  // The pointer moved onto choice `choice_index` of the event shown: it becomes the
+  // selected choice, as the arrow keys would make it. Nothing outside the event mode or
+  // for an index the event does not have.
+  void select_choice(std::size_t choice_index);
   // Resolves the current event's choice at `choice_index`, if it is available: asks for
   // its outcome on a worker and waits for it in OUTCOME_WAIT.
   void resolve_choice(std::size_t choice_index);

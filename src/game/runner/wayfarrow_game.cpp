@@ -27,13 +27,17 @@ bool travel_video_moves(const ui::GameUI& ui) {
 WayfarrowGame::WayfarrowGame(ControllerServices services)
     : trail_(trail::load_game_trail()),
       gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library(), services.now)),
-      controller_(gemini_, std::move(services), trail_.route) {}
+      controller_(gemini_, std::move(services), trail_.route) {
+  pads_.emplace();
+}
 
 void WayfarrowGame::run() {
   while (controller_.running()) run_pass();
   // From here on a worker that is still ending prints nothing: the farewell line is
   // the last one.
   base::seal_console_to_this_thread();
+  // The pads go before SDL does.
+  pads_.reset();
   ui_.quit();
   controller_.shut_down();
   base::console_blank_line();
@@ -50,8 +54,15 @@ void WayfarrowGame::run_pass() {
   controller_.rate_limit_step();
   controller_.loading_step(now);
   controller_.outcome_step(now);
-  if (input.key) controller_.handle_key(*input.key);
-  draw_and_present(input.window_changed);
+  if (input.pads_changed && pads_) pads_->sync();
+  std::optional<Key> key = input.key;
+  const std::optional<Key> clicked = pointer_.apply(input, controller_, ui_);
+  if (!key) key = clicked;
+  key = gamepad_.apply(input, key, controller_, now);
+  if (key) controller_.handle_key(*key);
+  // A hint that starts or stops being under the pointer is drawn anew.
+  const bool hover_changed = pointer_.update_hover(controller_, ui_);
+  draw_and_present(input.window_changed || hover_changed);
 }
 
 void WayfarrowGame::draw_and_present(bool window_changed) {

@@ -19,9 +19,12 @@
 
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_controller.hpp"
+#include "game/runner/gamepad_input.hpp"
+#include "game/runner/pointer_input.hpp"
 #include "game/runner/screen_change.hpp"
 #include "game/trail/trail_loader.hpp"
 #include "game/ui/game_ui.hpp"
+#include "game/ui/gamepads.hpp"
 
 namespace wayfarrow::runner {
 
@@ -67,6 +70,10 @@ class WayfarrowGame {
   GameController controller_;
   ScreenChange screen_change_;
   std::optional<DrawnWait> drawn_wait_;
+  PointerInput pointer_;
+  GamepadInput gamepad_;
+  // Opened after the window, closed before it (run() closes them before quitting SDL).
+  std::optional<ui::Gamepads> pads_;
 };
 
 }  // namespace wayfarrow::runner

@@ -20,6 +20,7 @@
 #include "game/ui/primitives.hpp"
 #include "game/ui/sdl/sdl_check.hpp"
 #include "game/ui/sdl/sdl_session.hpp"
+#include "game/ui/settings_file.hpp"
 #include "game/ui/travel_video.hpp"
 #include "game/ui/typeface_files.hpp"
 #include "game/ui/window_frame_fit.hpp"
@@ -155,6 +156,8 @@ struct GameUI::Media {
   bool was_maximised = false;
   // Fits the window and its frame into the desktop once the frame is known.
   std::optional<WindowFrameFit> frame_fit;
+  // The player's settings file, kept in step with the window; none when headless.
+  std::optional<SettingsKeeper> settings;
 };
 
 GameUI::GameUI(int width, int height)
@@ -171,6 +174,19 @@ GameUI::GameUI(int width, int height)
   }
   // Keys arrive as key presses; typed-text events would only crowd the queue.
   SDL_StopTextInput();
+  // A visible window comes back as the player left it; a headless one reads and writes
+  // nothing.
+  if (!headless_) {
+    const Size fitted = window_size();
+    media_->settings = restore_window_settings(media_->window.get());
+    if (media_->settings) {
+      const auto saved = media_->settings->settings();
+      // A size or state the player left the window in wins over the start-up fit, which
+      // a slow window manager would otherwise apply later.
+      if (window_size() != fitted || saved.maximised || saved.fullscreen) media_->frame_fit.reset();
+      if (saved.fullscreen) toggle_fullscreen();
+    }
+  }
   // The trail view's tables and its video state were set up last in Media (the video
   // probe prints the UI's video lines).
 }
@@ -190,6 +206,7 @@ InputPoll GameUI::handle_events() {
     // The window changes size: the next frame is shown whole, bars and all.
     poll.window_changed = true;
   }
+  if (media_->settings) media_->settings->offer(observe_window(media_->window.get(), media_->settings->settings()));
   return poll;
 }
 
@@ -396,7 +413,13 @@ void GameUI::wait_for_next_frame() {
   if (media_->clock.time_left() == std::chrono::steady_clock::duration::zero()) media_->clock.tick();
 }
 
-void GameUI::quit() { media_.reset(); }
+void GameUI::quit() {
+  if (media_ && media_->settings) {
+    media_->settings->offer(observe_window(media_->window.get(), media_->settings->settings()));
+    media_->settings->flush();
+  }
+  media_.reset();
+}
 
 FrameImage GameUI::capture_frame() const {
   FrameImage image;

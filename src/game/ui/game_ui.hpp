@@ -67,6 +67,11 @@ class GameUI {
   // fullscreen toggle (F11, Alt+Return) is applied here and reported as a window change.
   InputPoll handle_events();
 
+  // The key whose hint the pointer is over: the screens draw that hint in its hover
+  // shade (key_hints.hpp). None by default.
+  void set_hovered_hint(std::optional<runner::Key> key) { hovered_hint_ = key; }
+  std::optional<runner::Key> hovered_hint() const { return hovered_hint_; }
+
   // Whether the window covers the screen (desktop fullscreen).
   bool fullscreen() const;
   // Into desktop fullscreen, or back to the window as it was.
@@ -166,6 +171,7 @@ class GameUI {
   bool headless_;
   std::array<int, ALL_FONT_ROLES.size()> line_heights_{};
   long long frames_presented_ = 0;
+  std::optional<runner::Key> hovered_hint_;
   std::unique_ptr<Media> media_;  // null after quit()
 };
 

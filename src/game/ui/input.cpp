@@ -1,5 +1,6 @@
 #include "game/ui/input.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -59,8 +60,11 @@ namespace {
 // What one event asks for, or nothing when the event does not decide the frame.
 std::optional<InputPoll> decide(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      return InputPoll{std::nullopt, 0, true};
+    case SDL_QUIT: {
+      InputPoll close;
+      close.close_requested = true;
+      return close;
+    }
     case SDL_KEYDOWN: {
       // A held key repeats in SDL; the game asks for no key repeat.
       if (event.key.repeat != 0) return std::nullopt;
@@ -74,7 +78,20 @@ std::optional<InputPoll> decide(const SDL_Event& event) {
       }
       const Key key = key_from_sdl(event.key.keysym.sym);
       if (key == Key::NONE) return InputPoll{};
-      return InputPoll{key, 0, false};
+      InputPoll pressed;
+      pressed.key = key;
+      return pressed;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      InputPoll click;
+      click.click = Point{event.button.x, event.button.y};
+      return click;
+    }
+    case SDL_CONTROLLERBUTTONDOWN: {
+      InputPoll pressed;
+      pressed.pad_button = pad_button_from_sdl(event.cbutton.button);
+      return pressed;
     }
     case SDL_MOUSEWHEEL: {
       int amount = event.wheel.y;
@@ -83,7 +100,9 @@ std::optional<InputPoll> decide(const SDL_Event& event) {
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
         amount = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
       }
-      return InputPoll{std::nullopt, amount, false};
+      InputPoll wheel;
+      wheel.wheel_y = amount;
+      return wheel;
     }
     default:
       return std::nullopt;
@@ -110,6 +129,34 @@ bool window_needs_redraw(const SDL_Event& event) {
   }
 }
 
+void note_pointer(const SDL_Event& event, InputPoll& poll) {
+  if (event.type == SDL_MOUSEMOTION) {
+    poll.pointer_moved = Point{event.motion.x, event.motion.y};
+    poll.pointer_left = false;
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+    poll.pointer_left = true;
+  } else if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    poll.stick_y = std::clamp(event.caxis.value / 32767.0, -1.0, 1.0);
+  } else if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    poll.pads_changed = true;
+  }
+}
+
+runner::PadButton pad_button_from_sdl(Uint8 button) {
+  using runner::PadButton;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::BACK;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::START;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPAD_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPAD_DOWN;
+    default: return PadButton::OTHER;
+  }
+}
+
 InputPoll poll_input() {
   SDL_PumpEvents();
   // Take everything that is pending now, all at once; events arriving while we look at
@@ -126,17 +173,21 @@ InputPoll poll_input() {
       break;
     }
   }
-  // Closing the window wins wherever it stands: a key pressed just before it in the
-  // same frame must not keep the window open.
+  // Closing the window wins wherever it stands: a key, click or pad button just before
+  // it in the same frame must not keep the window open.
   for (const SDL_Event& candidate : pending) {
     if (candidate.type == SDL_QUIT) {
-      poll = InputPoll{std::nullopt, 0, true};
+      InputPoll close;
+      close.close_requested = true;
+      poll = close;
       break;
     }
   }
-  // Window events do not decide, and they count even after the deciding event.
+  // Window events and pointer motion do not decide, and they count even after the
+  // deciding event.
   for (const SDL_Event& candidate : pending) {
     poll.window_changed = poll.window_changed || window_needs_redraw(candidate);
+    note_pointer(candidate, poll);
   }
   return poll;
 }

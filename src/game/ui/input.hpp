@@ -15,6 +15,8 @@
 #include <SDL.h>
 
 #include "game/runner/key.hpp"
+#include "game/runner/pad_button.hpp"
+#include "game/ui/layout/geometry.hpp"
 
 namespace wayfarrow::ui {
 
@@ -26,15 +28,31 @@ namespace wayfarrow::ui {
 // - close_requested: clear the main loop's running flag.
 // - toggle_fullscreen: F11, or Return with Alt held, was pressed; GameUI applies it
 //   itself and the key goes no further (Alt+Return is not Return).
-// At most one of the four is set. Besides them:
+// - click: the left mouse button was pressed here (window coordinates); it takes the
+//   frame like a key press (pointer_input.hpp says what it does).
+// - pad_button: a gamepad button was pressed; it takes the frame like a key press
+//   (gamepad_keys.hpp says what it does).
+// At most one of these is set. Besides them:
 // - window_changed: the window was shown, exposed, restored or resized, so the next
 //   frame must be drawn whole even if nothing in the game changed.
+// - pointer_moved: where the pointer last moved to in this frame (window coordinates),
+//   wherever that motion stands in the queue; motion never takes the frame.
+// - pointer_left: the pointer left the window after its last motion of the frame.
+// - stick_y: where a gamepad's left stick last moved to vertically, from -1 (up) to 1
+//   (down); the stick never takes the frame itself (its steps do, gamepad_keys.hpp).
+// - pads_changed: a gamepad was plugged in or pulled out.
 struct InputPoll {
   std::optional<runner::Key> key;
   int wheel_y = 0;
   bool close_requested = false;
   bool window_changed = false;
   bool toggle_fullscreen = false;
+  std::optional<Point> click;
+  std::optional<Point> pointer_moved;
+  bool pointer_left = false;
+  std::optional<runner::PadButton> pad_button;
+  std::optional<double> stick_y;
+  bool pads_changed = false;
 };
 
 // Whether `code` is a modifier key, which alone is no key press.
@@ -51,6 +69,13 @@ bool window_needs_redraw(const SDL_Event& event);
 // Our key for an SDL key code. Main-row digits map to DIGIT_0..DIGIT_9; keypad digits,
 // keypad Enter and every key the game does not use map to OTHER; code 0 maps to NONE.
 runner::Key key_from_sdl(SDL_Keycode code);
+
+// Notes in `poll` where the pointer went, for a motion or the pointer leaving the window,
+// and what a gamepad's stick and plugging did.
+void note_pointer(const SDL_Event& event, InputPoll& poll);
+
+// Our button for an SDL game controller button.
+runner::PadButton pad_button_from_sdl(Uint8 button);
 
 // Takes every pending event off SDL's queue and returns what the first deciding one
 // asks for.

@@ -1,6 +1,6 @@
 #pragma once
 // The game's palette: twenty-four named, opaque colours shared by every screen, and
-// five shades of them for texts that the base colours leave unreadable on their panels.
+// shades of them for texts that the base colours leave unreadable on their panels.
 // Rgba is a plain value with no SDL in it, so pure layout code may name colours too;
 // the drawing code converts at the call. Some names share a value (RIVER_BLUE and BLUE,
 // OCEAN_BLUE and DARK_BLUE, MOUNTAIN_GRAY and GRAY) and still stay separate names.
@@ -66,5 +66,12 @@ inline constexpr Rgba DARK_RED{100, 33, 26};
 inline constexpr Rgba BURNT_ORANGE{156, 85, 23};
 // DARK_GRAY lightened for a locked choice's number on its BLACK badge: 3.31.
 inline constexpr Rgba SLATE_GRAY{70, 98, 126};
+// DARK_GRAY darkened for a locked choice's text on its GRAY panel: 4.62.
+inline constexpr Rgba DEEP_SLATE{41, 57, 74};
+// GREEN, ORANGE and RED lightened for the health and wagon levels on the DARK_GRAY
+// status panels: 4.64, 4.62 and 4.62 there.
+inline constexpr Rgba LIGHT_GREEN{48, 209, 116};
+inline constexpr Rgba LIGHT_ORANGE{238, 168, 105};
+inline constexpr Rgba LIGHT_RED{243, 162, 154};
 
 }  // namespace wayfarrow::ui

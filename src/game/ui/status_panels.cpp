@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/layout/status_levels.hpp"
 #include "game/ui/pixel_icons.hpp"
@@ -35,8 +36,9 @@ void draw_resources_panel(GameUI& ui, const state::GameState& s, Rect panel, Sta
 
   y = top + 130;
   draw_pixel_icon(ui, PixelIcon::WAGON, 35, y - 4, 28);
-  ui.draw_text("Wagon: " + std::to_string(s.wagon_health) + "%", FontRole::SMALL,
-               wagon_health_colour(s.wagon_health), 68, y + 2);
+  const Rgba wagon_level = wagon_health_colour(s.wagon_health);
+  ui.draw_text("Wagon: " + std::to_string(s.wagon_health) + "%" + std::string(level_mark(wagon_level)),
+               FontRole::SMALL, level_text_colour(wagon_level), 68, y + 2);
 }
 
 void draw_party_panel(GameUI& ui, const state::GameState& s, Rect panel) {
@@ -51,7 +53,8 @@ void draw_party_panel(GameUI& ui, const state::GameState& s, Rect panel) {
     draw_rect_outline(renderer, BLACK, Rect{685, y + 3, 180, 16}, 2);
     const int fill_length = health_fill_length(member.health);
     if (fill_length > 0) fill_rect(renderer, colour, Rect{687, y + 5, fill_length - 4, 12});
-    ui.draw_text(std::to_string(member.health) + "%", FontRole::TINY, colour, 873, y + 4);
+    ui.draw_text(std::to_string(member.health) + "%" + std::string(level_mark(colour)), FontRole::TINY,
+                 level_text_colour(colour), 873, y + 4);
     y += 35;
     // Rows below the window have nothing to show.
     if (y > ui.height()) break;
@@ -63,13 +66,7 @@ void draw_controls_panel(GameUI& ui, const StatusPanelsLayout& layout, StatusPan
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, BLACK, GOLD, true);
   if (variant == StatusPanelsVariant::EVENT) return;
   ui.draw_text("Controls", FontRole::BODY, BRIGHT_YELLOW, panel.x + panel.w / 2, panel.y + 18, TextAnchor::CENTER);
-  constexpr const char* KEYS[] = {"[SPACE]", "[I]", "[Q]"};
-  constexpr const char* ACTIONS[] = {"Travel", "Inventory", "Quit"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const int x = layout.control_column_centres[i];
-    ui.draw_text(KEYS[i], FontRole::SMALL, BRIGHT_YELLOW, x, panel.y + 70, TextAnchor::CENTER);
-    ui.draw_text(ACTIONS[i], FontRole::TINY, OFF_WHITE, x, panel.y + 95, TextAnchor::CENTER);
-  }
+  draw_controls_hints(ui, layout);
 }
 
 }  // namespace

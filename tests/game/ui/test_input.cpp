@@ -55,10 +55,10 @@ void push_mouse_motion() {
   push(event);
 }
 
-void push_mouse_button() {
+void push_mouse_button(Uint8 button) {
   SDL_Event event{};
   event.type = SDL_MOUSEBUTTONDOWN;
-  event.button.button = SDL_BUTTON_LEFT;
+  event.button.button = button;
   push(event);
 }
 
@@ -121,7 +121,9 @@ TEST_F(InputTest, CloseRequestIsReported) {
 
 TEST_F(InputTest, MotionButtonsReleasesAndRepeatsNeverDecide) {
   push_mouse_motion();
-  push_mouse_button();
+  // The left button clicks (it takes the frame, like a key); the others do nothing.
+  push_mouse_button(SDL_BUTTON_RIGHT);
+  push_mouse_button(SDL_BUTTON_MIDDLE);
   push_key_up(SDLK_SPACE);
   push_key_down(SDLK_SPACE, KMOD_NONE, 1);  // a held key repeating
   push_key_down(SDLK_ESCAPE);

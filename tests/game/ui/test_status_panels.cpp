@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "game/ui/layout/status_levels.hpp"
 #include "game/ui/primitives.hpp"
 #include "screens/screen_checks.hpp"
 
@@ -122,8 +124,8 @@ TEST_F(StatusPanelsTest, HealthBarFillWidths) {
     if (c.fill_width < 176) {
       EXPECT_EQ(f.at(687 + c.fill_width, row + 10), DARK_GRAY);
     }
-    // The percentage in the same colour, 8 right of the bar.
-    EXPECT_GT(count_colour(f, Rect{873, row + 4, 50, 16}, c.colour), 2);
+    // The percentage in the light shade of the same colour, 8 right of the bar.
+    EXPECT_GT(count_colour(f, Rect{873, row + 4, 50, 16}, level_text_colour(c.colour)), 2);
   }
 }
 
@@ -141,7 +143,7 @@ TEST_F(StatusPanelsTest, EveryMemberHasARowTheDeadIncluded) {
     // A red heart (its left lobe's centre), the name, the percentage in the health colour.
     EXPECT_EQ(f.at(531, row + 6), RED);
     EXPECT_GT(count_colour(f, Rect{555, row + 2, 120, 18}, OFF_WHITE), 10);
-    EXPECT_GT(count_colour(f, Rect{873, row + 4, 50, 16}, colours[i]), 5);
+    EXPECT_GT(count_colour(f, Rect{873, row + 4, 50, 16}, level_text_colour(colours[i])), 5);
   }
   // Dead: "0%" and no fill at all.
   EXPECT_EQ(count_colour(f, Rect{687, 810 + 105 + 5, 176, 12}, RED), 0);
@@ -159,13 +161,47 @@ TEST_F(StatusPanelsTest, WagonLineColourByCondition) {
     s.wagon_health = c.wagon;
     const FrameImage f = draw(s, 760, StatusPanelsVariant::TRAVEL);
     const Rect line{68, 892, 180, 18};
-    EXPECT_GT(count_colour(f, line, c.colour), 20);
-    for (const Rgba other : {GREEN, ORANGE, RED}) {
-      if (!(other == c.colour)) {
+    EXPECT_GT(count_colour(f, line, level_text_colour(c.colour)), 20);
+    for (const Rgba other : {LIGHT_GREEN, LIGHT_ORANGE, LIGHT_RED}) {
+      if (!(other == level_text_colour(c.colour))) {
         EXPECT_EQ(count_colour(f, line, other), 0);
       }
     }
   }
+}
+
+// The low level shows without colour too: a "!" follows the number, and only there.
+TEST_F(StatusPanelsTest, LowLevelsCarryAMarkBesideTheirNumber) {
+  struct Case {
+    int value;
+    bool marked;
+  };
+  // The rightmost drawn pixel of a text on the panel, whatever its colour.
+  auto right_edge = [](const FrameImage& f, Rect line) {
+    int edge = line.x;
+    for (int y = line.y; y < line.y + line.h; ++y) {
+      for (int x = line.x; x < line.x + line.w; ++x) {
+        if (!(f.at(x, y) == DARK_GRAY)) edge = std::max(edge, x);
+      }
+    }
+    return edge;
+  };
+  // Same digits, so the widths differ only by the mark: 21 / 20 for a member, 26 / 25 for
+  // the wagon; 50 / 51 neither.
+  state::GameState s;
+  s.party.resize(1);
+  std::vector<int> member_edges;
+  std::vector<int> wagon_edges;
+  for (const int value : {21, 20, 26, 25}) {
+    s.party[0].health = value;
+    s.wagon_health = value;
+    const FrameImage f = draw(s, 760, StatusPanelsVariant::TRAVEL);
+    member_edges.push_back(right_edge(f, Rect{873, 814, 200, 18}));
+    wagon_edges.push_back(right_edge(f, Rect{68, 892, 300, 22}));
+  }
+  EXPECT_GT(member_edges[1], member_edges[0] + 4) << "health 20 is low, 21 is not";
+  EXPECT_GT(wagon_edges[3], wagon_edges[2] + 4) << "wagon 25 is low, 26 is not";
+  EXPECT_NEAR(member_edges[2], member_edges[0], 3) << "26 is not low for a member either";
 }
 
 }  // namespace

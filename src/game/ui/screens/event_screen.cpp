@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/event_screen_layout.hpp"
 #include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/layout/text_wrap.hpp"
@@ -35,7 +36,8 @@ struct ChoiceColours {
 
 ChoiceColours choice_colours(bool available, bool selected) {
   // A locked choice's grey number would not read on the black centre: a lighter grey.
-  if (!available) return ChoiceColours{GRAY, DARK_GRAY, DARK_GRAY, selected ? DARK_GRAY : SLATE_GRAY};
+  // Its text, a darker grey than the border, reads on the grey panel.
+  if (!available) return ChoiceColours{GRAY, DARK_GRAY, DEEP_SLATE, selected ? DARK_GRAY : SLATE_GRAY};
   // The selected panel is a darker orange than ORANGE, so its light text reads.
   if (selected) return ChoiceColours{BURNT_ORANGE, BRIGHT_YELLOW, OFF_WHITE, BRIGHT_YELLOW};
   return ChoiceColours{DARK_BROWN, TAN, OFF_WHITE, TAN};
@@ -120,8 +122,7 @@ void render_event_screen(GameUI& ui, const events::EventDraft& event, const stat
                 layout.choice_wrap_width, game_state);
   }
 
-  ui.draw_text("[UP/DOWN] Navigate  |  [ENTER] Confirm", FontRole::BODY, LIGHT_GRAY, layout.hint_centre.x,
-               layout.hint_centre.y, TextAnchor::CENTER);
+  draw_hint_line(ui, event_hint_line(layout));
 
   draw_status_panels(ui, game_state, event_status_top(height), StatusPanelsVariant::EVENT);
 }

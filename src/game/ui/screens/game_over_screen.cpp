@@ -1,5 +1,6 @@
 #include "game/ui/screens/game_over_screen.hpp"
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/game_over_summary.hpp"
 #include "game/ui/primitives.hpp"
 
@@ -26,7 +27,7 @@ void render_game_over_screen(GameUI& ui, const state::GameState& game_state) {
   ui.draw_text(summary.survivors_line, FontRole::BODY, summary.survivors_colour, x, 520);
 
   ui.draw_panel(centre_x - 300, 660, 600, 80, BLACK, GOLD, true);
-  ui.draw_text("[R] Restart  \u2022  [Q] Quit", FontRole::HEADING, BRIGHT_YELLOW, centre_x, 700, TextAnchor::CENTER);
+  draw_hint_line(ui, game_over_hint_line(ui.width()));
 }
 
 }  // namespace wayfarrow::ui

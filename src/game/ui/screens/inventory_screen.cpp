@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/inventory_listing.hpp"
 #include "game/ui/pixel_icons.hpp"
 #include "game/ui/primitives.hpp"
@@ -43,7 +44,7 @@ void render_inventory_screen(GameUI& ui, const state::GameState& game_state,
     ui.draw_text(line.text, FontRole::BODY, DARK_BROWN, line.top_left.x, line.top_left.y);
   }
 
-  ui.draw_text("[ESC] Return to Trail", FontRole::BODY, OFF_WHITE, centre_x, 750, TextAnchor::CENTER);
+  draw_hint_line(ui, inventory_hint_line(width));
 }
 
 }  // namespace wayfarrow::ui

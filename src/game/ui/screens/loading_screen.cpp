@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/layout/loading_animation.hpp"
 #include "game/ui/pixel_icons.hpp"
 #include "game/ui/primitives.hpp"
@@ -11,7 +12,7 @@ namespace wayfarrow::ui {
 
 namespace {
 
-constexpr WaitScreenText LOADING_TEXT{"\U0001F3B2 Generating Event...", "[ESC] Use Fallback Event", true};
+constexpr WaitScreenText LOADING_TEXT{"\U0001F3B2 Generating Event...", LOADING_HINT, true};
 
 constexpr int WORKING_LINE_Y = 235;
 constexpr int WAGON_Y = 350;
@@ -128,7 +129,7 @@ void render_wait_screen(GameUI& ui, double elapsed_seconds, const WaitScreenText
   fill_circle(renderer, DARK_BROWN, hub, 12);
   fill_circle(renderer, GOLD, hub, 8);
 
-  ui.draw_text(text.hint, FontRole::BODY, LOADING_HINT_COLOUR, centre_x, 650, TextAnchor::CENTER);
+  draw_hint_line(ui, wait_hint_line(width, text.hint));
 }
 
 }  // namespace wayfarrow::ui

@@ -1,12 +1,13 @@
 #include "game/ui/screens/outcome_wait_screen.hpp"
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/screens/loading_screen.hpp"
 
 namespace wayfarrow::ui {
 
 namespace {
 
-constexpr WaitScreenText OUTCOME_WAIT_TEXT{"Writing the Outcome...", "[ESC] Use Built-in Outcome"};
+constexpr WaitScreenText OUTCOME_WAIT_TEXT{"Writing the Outcome...", OUTCOME_WAIT_HINT};
 
 }  // namespace
 

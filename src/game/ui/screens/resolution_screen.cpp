@@ -1,5 +1,6 @@
 #include "game/ui/screens/resolution_screen.hpp"
 
+#include "game/ui/key_hints.hpp"
 #include "game/ui/primitives.hpp"
 
 namespace wayfarrow::ui {
@@ -32,7 +33,7 @@ void render_resolution_screen(GameUI& ui, std::string_view resolution_text) {
   }
 
   ui.draw_panel(centre_x - 250, 650, 500, 70, DARK_BLUE, BRIGHT_YELLOW, true);
-  ui.draw_text("[SPACE] Continue Journey", FontRole::HEADING, OFF_WHITE, centre_x, 685, TextAnchor::CENTER);
+  draw_hint_line(ui, resolution_hint_line(width));
 }
 
 }  // namespace wayfarrow::ui

@@ -144,7 +144,7 @@ TEST_F(EventScreenTest, LockedChoicesGreyWithTheirReason) {
   expect_panel(f, layout.choice_panel(0), SELECTED);
   expect_panel(f, layout.choice_panel(2), LOCKED);
   const Rect locked = layout.choice_panel(2);
-  EXPECT_GT(count_colour(f, Rect{locked.x + 75, locked.y + 15, 400, 24}, DARK_GRAY), 50) << "greyed text";
+  EXPECT_GT(count_colour(f, Rect{locked.x + 75, locked.y + 15, 400, 24}, DEEP_SLATE), 50) << "greyed text";
   EXPECT_EQ(count_colour(f, Rect{locked.x + 75, locked.y + 15, 400, 24}, OFF_WHITE), 0);
   EXPECT_GT(count_colour(f, Rect{locked.x + 75, locked.y + 45, 300, 20}, DARK_RED), 50) << "lock line";
   // The padlock comes from the symbol face: drawn pixels right at the line's start.
@@ -198,7 +198,7 @@ TEST_F(EventScreenTest, LongTextsStayInsideTheirPanels) {
         << "a second line where there is no lock line";
     const Rect locked = l.choice_panel(1);
     EXPECT_GT(count_colour(full, Rect{locked.x + 75, locked.y + 45, locked.w - 100, 16}, DARK_RED), 50);
-    EXPECT_EQ(count_colour(full, Rect{locked.x + 75, locked.y + 37, locked.w - 100, 8}, DARK_GRAY), 0)
+    EXPECT_EQ(count_colour(full, Rect{locked.x + 75, locked.y + 37, locked.w - 100, 8}, DEEP_SLATE), 0)
         << "no second line runs into the lock line";
   }
 }

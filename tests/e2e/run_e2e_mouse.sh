@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Plays the first event of a journey with the mouse alone, off line, in the real program
+# under its own Xvfb with a 1366 x 768 screen, so that the window is 1224 x 765 and the
+# canvas is scaled: travel by clicking the "[SPACE] Travel" hint until an event falls
+# due, pick the event's last choice (open to every party) by moving onto it, take it by
+# clicking, continue by clicking the outcome's hint, and quit by clicking "[Q] Quit".
+# Then the settings file: the window comes back at a saved size and place, and a damaged
+# file gives the defaults with one console line.
+# Usage: run_e2e_mouse.sh <path to wayfarrow>
+set -euo pipefail
+game="$(realpath "$1")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=session.sh
+source "$here/session.sh"
+start_xvfb 1366x768x24
+
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # sets X, Y, WIDTH and HEIGHT
+echo "window at $X,$Y, $WIDTH x $HEIGHT"
+((WIDTH < 1600)) || fail "the window is not scaled"
+
+# The screen point showing canvas point (x, y): the canvas fills the window's width or
+# height, its shape kept, centred.
+at() {
+  local iw ih
+  if ((WIDTH * 1000 <= HEIGHT * 1600)); then iw=$WIDTH ih=$((WIDTH * 1000 / 1600)); else ih=$HEIGHT iw=$((HEIGHT * 1600 / 1000)); fi
+  echo "$((X + (WIDTH - iw) / 2 + $1 * iw / 1600)) $((Y + (HEIGHT - ih) / 2 + $2 * ih / 1000))"
+}
+# shellcheck disable=SC2046  # the two coordinates are two arguments
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.2; }
+# The Controls panel's columns are centred at 1248, 1374 and 1500, their hints at y 830 and 855.
+# shellcheck disable=SC2046
+click_canvas() { click_at $(at "$1" "$2"); }
+
+# Travel by clicking the hint until an event falls due.
+event=""
+for _ in $(seq 60); do
+  click_canvas 1248 840
+  if has "[Event] Using prefetched:" || has "[Loading] Event ready:" || has "[Loading] Timeout"; then event=yes; break; fi
+  if has "[Loading] Waiting for event generation..."; then
+    wait_for "[Loading] Event ready:" 8 || wait_for "[Loading] Timeout" 8 || true
+    event=yes
+    break
+  fi
+done
+[ -n "$event" ] || fail "no event fell due after clicking [SPACE] Travel"
+echo "event: $(grep -o "Using prefetched: .*\|Event ready: .*\|Timeout.*" "$work/out" | head -n 1)"
+has "--- Day 2 ---" || fail "the click on [SPACE] Travel did not travel"
+sleep 0.5
+
+# Move onto the last choice: it becomes the selected one.
+choice() { python3 "$here/event_choices.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" "$@"; }
+last="$(choice last)" || fail "no choice shows: $last"
+# shellcheck disable=SC2086
+xdotool mousemove --sync $last
+selected=""
+for _ in $(seq 20); do
+  sleep 0.2
+  # shellcheck disable=SC2086
+  now="$(choice selected-at $last)" && selected=yes && break
+done
+[ -n "$selected" ] || fail "moving onto the last choice did not select it (pointer at $last: $now)"
+has "[Choice] Selected" && fail "moving the pointer took a choice"
+# shellcheck disable=SC2086
+click_at $last
+wait_for "[Choice] Selected" 10 || fail "the click did not take the choice"
+wait_for "[Gemini] API disabled or offline, using fallback resolutions" 10 || fail "no deck resolution"
+sleep 0.5
+
+# Continue by clicking "[SPACE] Continue Journey" (centred at 800, 685), then travel again.
+days="$(count "--- Day ")"
+click_canvas 800 685
+click_canvas 1248 840
+wait_for "--- Day $((days + 1)) ---" 10 ||
+  has "[Event]" || fail "the continue hint did not bring the trail back"
+
+# Quit by clicking "[Q] Quit".
+for _ in $(seq 5); do
+  has "exit=" && break
+  # Back on the trail (an event may have fallen due on the way: take its last choice).
+  if last="$(choice last 2> /dev/null)"; then
+    # shellcheck disable=SC2086
+    click_at $last
+    sleep 0.5
+    click_canvas 800 685
+  fi
+  click_canvas 1500 840
+  sleep 0.5
+done
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit with 0 after clicking [Q] Quit"
+has "Thanks for playing Wayfarrow!" || fail "no farewell line"
+[ -s "$work/data/wayfarrow/settings.txt" ] || fail "no settings file was written"
+grep -q "^window_width=$WIDTH$" "$work/data/wayfarrow/settings.txt" || fail "the settings file does not hold the window's width: $(cat "$work/data/wayfarrow/settings.txt")"
+
+# The next start opens the window as the settings file says, where it fits the screen.
+settings="$work/data/wayfarrow/settings.txt"
+printf 'wayfarrow-settings 1\nwindow_width=1000\nwindow_height=625\nwindow_x=40\nwindow_y=30\nfullscreen=0\nmaximised=0\n' > "$settings"
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+((WIDTH == 1000 && HEIGHT == 625 && X == 40 && Y == 30)) || fail "the saved window came back as $WIDTH x $HEIGHT at $X,$Y"
+press q
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit with 0"
+
+# A damaged file: the defaults and one line saying so, and the game plays.
+printf 'wayfarrow-settings 1\nwindow_width=99999\n' > "$settings"
+start_game "$work" -u GEMINI_API_KEY
+wait_for_window
+[ "$(count "[Settings]")" = 1 ] || fail "a damaged settings file was not reported once"
+has "Settings file not used" || fail "a damaged settings file was not reported"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+((WIDTH == 1224)) || fail "a damaged settings file did not give the default size: $WIDTH x $HEIGHT"
+press q
+for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+has "exit=0" || fail "the game did not exit with 0"
+echo "1 passed, 0 failed: the first event played with the mouse in a scaled window; settings kept"
