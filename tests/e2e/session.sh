@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # What every end-to-end script shares. A script sets `game` (the program to start) and
-# `here` (its own folder), then sources this file right after `set -euo pipefail`:
-#   work                a scratch folder, removed at exit
+# `here` (its own folder), then sources this file right after `set -euo pipefail`
+# (`game` and `here` as absolute paths: the script goes on in the scratch folder):
+#   work                a scratch folder, removed at exit, and the working folder from
+#                       here on; $work/home is HOME, empty
 #   pids                processes stopped at exit (pids+=($!)); the game's too
 #   start_xvfb SIZE     an X server of the script's own (SIZE like 1600x1000x24); its
 #                       screen is also a file, $screen_file, readable at once however
@@ -15,6 +17,21 @@
 
 work="$(mktemp -d)"
 pids=()
+
+# Nothing from the machine: the script, its servers and the game run in the scratch
+# folder with an empty HOME of their own ($work/home), and without the names the game
+# (or libcurl under it) would take from the caller's environment. A script that wants
+# one sets it on purpose (start_game's ENV..., or HOME=... for a planted home .env).
+mkdir -p "$work/home" "$work/tmp"
+export HOME="$work/home" TMPDIR="$work/tmp"
+for _name in $(compgen -e); do
+  case "$_name" in GEMINI_*) unset "$_name" ;; esac
+done
+unset CI SDL_VIDEODRIVER SDL_AUDIODRIVER GOOGLE_APPLICATION_CREDENTIALS GCP_PROJECT_ID GCS_BUCKET_NAME \
+  OP_SERVICE_ACCOUNT_TOKEN OP_CONNECT_HOST http_proxy HTTP_PROXY https_proxy HTTPS_PROXY all_proxy ALL_PROXY \
+  no_proxy NO_PROXY SSLKEYLOGFILE CURL_CA_BUNDLE CURL_HOME SSL_CERT_FILE SSL_CERT_DIR OPENSSL_CONF \
+  DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME _name
+cd "$work" || exit 1
 e2e_cleanup() {
   if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
