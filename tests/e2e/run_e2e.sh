@@ -31,16 +31,8 @@ quit_from_travel() {
   has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 }
 
-start_server() {  # mode; sets $port (runs in this shell, so cleanup can stop it)
-  rm -f "$work/port"
-  python3 "$here/fake_gemini.py" "$1" > "$work/port" 2>/dev/null &
-  pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-  port="$(cat "$work/port")"
-}
-
 echo "== online run"
-start_server online
+start_fake_gemini online
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
 wait_for "Gemini API: ONLINE" 10 || fail "not online"
@@ -67,7 +59,7 @@ press space
 quit_from_travel
 
 echo "== stalled server"
-start_server stall
+start_fake_gemini stall
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
 wait_for "[Prefetch] Generating event..." 10 || fail "no prefetch"

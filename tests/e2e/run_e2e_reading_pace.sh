@@ -28,10 +28,7 @@ press() { xdotool key --delay 40 "$@"; }
 # A copy of the screen as it stands, straight from Xvfb's framebuffer file.
 shot() { cp "$screen_file" "$1"; }
 
-python3 "$here/fake_gemini.py" online 3 2.5 > "$work/port" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-port="$(cat "$work/port")"
+start_fake_gemini online 3 2.5
 
 start_online() {
   start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"

@@ -13,8 +13,13 @@
 #                       -u CI ENV...`; its console goes to $work/out and ends with
 #                       "exit=N", its pid to $work/pid
 #   wait_for_window     waits at most 30 s for the game's window and focuses it; sets wid
+#   start_fake_gemini MODE [EVENT_SECONDS OUTCOME_SECONDS]
+#                       starts fake_gemini.py (FAKE_GEMINI_LOG passes through) and sets
+#                       `port` once it listens on 127.0.0.1; fails at once, naming the
+#                       server, when it does not
 #   fail, has, count, wait_for, press
 
+session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pids=()
 
@@ -101,4 +106,23 @@ wait_for_window() {
     sleep 0.2
   done
   fail "the window never opened"
+}
+
+start_fake_gemini() {  # mode [event_seconds outcome_seconds]; sets $port
+  local name="fake Gemini server ($*${FAKE_GEMINI_LOG:+, logging to $(basename "$FAKE_GEMINI_LOG")})"
+  local out
+  out="$(mktemp "$work/server.XXXXXX")"
+  python3 "$session_dir/fake_gemini.py" "$@" > "$out" 2> "$out.err" &
+  local server=$!
+  pids+=("$server")
+  port=""
+  # The server prints its port once its socket listens.
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    [ -s "$out" ] && port="$(head -n 1 "$out")" && break
+    kill -0 "$server" 2>/dev/null || fail "the $name ended before it listened: $(cat "$out.err")"
+    sleep 0.05
+  done
+  [[ "$port" =~ ^[0-9]+$ ]] || fail "the $name reported no port within 30 s"
+  (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null || fail "the $name does not listen on 127.0.0.1:$port"
 }
