@@ -340,7 +340,8 @@ TEST(ConfigLoader, NothingToWarnAboutPrintsNothing) {
 
 TEST(ConfigLoader, APlantedFileWithAMillionNamesIsReadInOnePass) {
   // Refused names are kept once each without a search through the list so far, which
-  // would hold the start of the game for minutes.
+  // would hold the start of the game for hours (the test's time-out catches that; the
+  // read takes seconds, bench/env_file_bench measures it).
   TempDir local;
   std::string text;
   constexpr int NAMES = 1'000'000;

@@ -23,11 +23,12 @@ travel_to_event() {
   fail "no event fell due"
 }
 
+# Quitting takes well under a second (bench/quit_bench.sh measures it); the bounds here
+# are ten times and more that, so only a game that waits for its worker breaks them.
 quit_from_travel() {
   press q
-  local deadline=$((SECONDS + 3))
-  while ((SECONDS < deadline)); do has "exit=" && break; sleep 0.1; done
-  has "exit=0" || fail "the game did not exit with 0 within 3 s"
+  wait_for "exit=" 30 || fail "the game did not exit within 30 s"
+  has "exit=0" || fail "the game did not exit with 0"
   has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 }
 
@@ -74,6 +75,7 @@ wait_for "[Loading] Timeout, using fallback event" 8 || fail "no loading time-ou
 # Closing the window (SDL turns SIGTERM into a close request) ends the game at once,
 # although the worker is still waiting on the network.
 kill -TERM "$(cat "$work/pid")" 2>/dev/null || true
-wait_for "exit=0" 3 || fail "closing did not end the game within 3 s"
+wait_for "exit=" 30 || fail "closing did not end the game within 30 s"
+has "exit=0" || fail "closing did not end the game with 0"
 
 echo "1 passed, 0 failed: end-to-end"

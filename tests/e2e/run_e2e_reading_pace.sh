@@ -4,8 +4,8 @@
 # server answering like a hosted model: events after 3 s, outcomes after 2.5 s. Checks
 # that prefetched events are kept (event requests <= events shown + 1) and ready when
 # they fall due (no loading screen after the first event), that the window keeps
-# drawing while an outcome is written, that Escape skips that wait within a second, and
-# that Q on the trail quits within a second with a request in flight.
+# drawing while an outcome is written, that Escape skips that wait, and that Q on the
+# trail quits with a request in flight.
 # Usage: run_e2e_reading_pace.sh <path to wayfarrow>
 set -euo pipefail
 game="$(realpath "$1")"
@@ -14,9 +14,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session.sh"
 start_xvfb 1600x1000x24
 
-now() { date +%s%N; }
-# Milliseconds since a time taken with now().
-since_ms() { echo $((($(now) - $1) / 1000000)); }
 # Waits until the console holds `text` at least `n` times; at most `seconds`.
 wait_count() {  # text, n, seconds
   local deadline=$((SECONDS + $3))
@@ -58,13 +55,11 @@ while ((events < 9)); do
   outcomes_before=$(count "[Resolution] ")
   press 1
   if ((events == 5)); then
-    # Escape on the waiting screen takes the built-in outcome within a second.
+    # Escape on the waiting screen takes the built-in outcome instead of the one being
+    # written (bench/quit_bench.sh measures how soon; the bound here only catches a hang).
     sleep 0.5
-    t0="$(now)"
     press Escape
-    wait_count "[Resolution] Skipped: using the built-in outcome" 1 3 || fail "Escape did not skip the wait"
-    elapsed="$(since_ms "$t0")"
-    ((elapsed < 1000)) || fail "Escape took ${elapsed} ms"
+    wait_count "[Resolution] Skipped: using the built-in outcome" 1 30 || fail "Escape did not skip the wait"
   else
     # The window keeps drawing while the outcome is written: two screenshots half a
     # second apart differ (the timer and the wheel move).
@@ -99,17 +94,17 @@ for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
 has "exit=0" || fail "the game did not exit"
 
 echo "== Q on the trail with a request in flight"
-start_online
-wait_count "[Prefetch] Generating event..." 1 10 || fail "no prefetch"
-# Let the first frames (fonts, the travel video) settle; the request takes 3 s.
-sleep 1
+# A server that never answers: the request is in flight for as long as the game runs,
+# so only a game that does not wait for it can quit (bench/quit_bench.sh measures how
+# soon; the bound here only catches a hang).
+start_fake_gemini stall
+start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
+wait_for_window
+wait_count "[Prefetch] Generating event..." 1 30 || fail "no prefetch"
 press q
-t0="$(now)"
-for _ in $(seq 100); do has "exit=" && break; sleep 0.01; done
-elapsed="$(since_ms "$t0")"
+wait_for "exit=" 30 || fail "quitting waited for the request in flight"
 has "exit=0" || fail "the game did not exit with 0"
 has "[Prefetch] Complete:" && fail "the request was not in flight"
-((elapsed < 1000)) || fail "quitting took ${elapsed} ms"
 [ "$(tail -n 2 "$work/out" | head -n 1)" = "Thanks for playing Wayfarrow!" ] || fail "a line came after the farewell"
 
 echo "1 passed, 0 failed: end-to-end at a reading pace"
