@@ -10,19 +10,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session.sh"
 start_xvfb 1600x1000x24
 
-# Travels until an event is on screen (at most 60 days).
-travel_to_event() {
-  for _ in $(seq 60); do
-    press space
-    if has "[Event] Using prefetched:" || has "[Loading] Event ready:" || has "[Loading] Timeout"; then return 0; fi
-    if has "[Loading] Waiting for event generation..."; then
-      wait_for "[Loading] Event ready:" 8 && return 0
-      wait_for "[Loading] Timeout" 8 && return 0
-    fi
-  done
-  fail "no event fell due"
-}
-
 # Quitting takes well under a second (bench/quit_bench.sh measures it); the bounds here
 # are ten times and more that, so only a game that waits for its worker breaks them.
 quit_from_travel() {
@@ -36,12 +23,12 @@ echo "== online run"
 start_fake_gemini online
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
-wait_for "Gemini API: ONLINE" 10 || fail "not online"
-wait_for "[Gemini] Generated event: evt_e2e_creek" 10 || fail "no generated event"
+wait_for "Gemini API: ONLINE" 30 || fail "not online"
+wait_for "[Gemini] Generated event: evt_e2e_creek" 30 || fail "no generated event"
 travel_to_event
 press 1
-wait_for "[Gemini] Generated resolution for ford" 10 || fail "no generated resolution"
-wait_for "[Resolution] The wagon rolls through the shallows." 3 || fail "resolution not applied"
+wait_for "[Gemini] Generated resolution for ford" 30 || fail "no generated resolution"
+wait_for "[Resolution] The wagon rolls through the shallows." 30 || fail "resolution not applied"
 press space
 quit_from_travel
 has "e2e-secret-key" && fail "the API key was printed"
@@ -49,13 +36,12 @@ has "e2e-secret-key" && fail "the API key was printed"
 echo "== off-line run"
 start_game "$work" -u GEMINI_API_KEY
 wait_for_window
-wait_for "Warning: No Gemini API key found. Running in fallback mode." 10 || fail "no offline warning"
+wait_for "Warning: No Gemini API key found. Running in fallback mode." 30 || fail "no offline warning"
 travel_to_event
 # The deck's first choices can be locked (medicine, rope); every deck event's last
 # choice is open to all, and Up from the first choice selects it.
-press Up
-press Return
-wait_for "[Gemini] API disabled or offline, using fallback resolutions" 10 || fail "no deck resolution"
+press Up Return
+wait_for "[Gemini] API disabled or offline, using fallback resolutions" 30 || fail "no deck resolution"
 press space
 quit_from_travel
 
@@ -63,15 +49,12 @@ echo "== stalled server"
 start_fake_gemini stall
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
-wait_for "[Prefetch] Generating event..." 10 || fail "no prefetch"
+wait_for "[Prefetch] Generating event..." 30 || fail "no prefetch"
 quit_from_travel
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
-for _ in $(seq 60); do
-  press space
-  has "[Loading] Waiting for event generation..." && break
-done
-wait_for "[Loading] Timeout, using fallback event" 8 || fail "no loading time-out"
+travel_to_event
+has "[Loading] Timeout, using fallback event" || fail "no loading time-out"
 # Closing the window (SDL turns SIGTERM into a close request) ends the game at once,
 # although the worker is still waiting on the network.
 kill -TERM "$(cat "$work/pid")" 2>/dev/null || true

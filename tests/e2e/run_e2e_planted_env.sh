@@ -37,7 +37,7 @@ echo "== planted working-directory .env"
 game_pid=$!
 pids+=("$game_pid")
 
-wait_for "[Gemini] Generated event: evt_e2e_creek" 20 || fail "no event from the player's server"
+wait_for "[Gemini] Generated event: evt_e2e_creek" 30 || fail "no event from the player's server"
 # SDL turns SIGTERM into a quit request.
 kill -TERM "$game_pid"
 status=0

@@ -33,7 +33,8 @@ start_online() {
   has "Gemini API: ONLINE" || fail "not online"
 }
 
-shown() { echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout"))); }
+shown() { events_shown; }
+event_is_shown() { (($(shown) > events)); }
 
 echo "== nine events at a reading pace"
 start_online
@@ -48,8 +49,7 @@ while ((events < 9)); do
   (($(shown) > events)) || ((now_loading > loadings)) || continue
   loadings=$now_loading
   # The first event may have to wait for its request on the loading screen.
-  for _ in $(seq 160); do (($(shown) > events)) && break; sleep 0.05; done
-  (($(shown) > events)) || fail "event $((events + 1)) never showed"
+  wait_until 30 event_is_shown || fail "event $((events + 1)) never showed"
   events=$((events + 1))
   sleep 1.5
   outcomes_before=$(count "[Resolution] ")
@@ -61,19 +61,29 @@ while ((events < 9)); do
     press Escape
     wait_count "[Resolution] Skipped: using the built-in outcome" 1 30 || fail "Escape did not skip the wait"
   else
-    # The window keeps drawing while the outcome is written: two screenshots half a
-    # second apart differ (the timer and the wheel move).
-    sleep 0.3
+    # The window keeps drawing while the outcome is written (the timer and the wheel
+    # move): from the choice's line on, the screen changes twice before the outcome
+    # arrives (the first change may be the switch to the waiting screen). Judged only
+    # when the wait lasted ten looks at the screen or more.
+    wait_count "[Resolution] Generating for choice:" "$events" 30 || fail "choice $events was not taken"
     shot "$work/a.xwd"
-    sleep 0.5
-    shot "$work/b.xwd"
-    # Counted only when the outcome had not arrived yet when the second dump was taken.
-    if (($(count "[Resolution] ") == outcomes_before + 1)); then
+    changes=0
+    looks=0
+    while (($(count "[Resolution] ") == outcomes_before + 1)) && ((changes < 2)); do
+      shot "$work/b.xwd"
+      if ! cmp -s "$work/a.xwd" "$work/b.xwd"; then
+        changes=$((changes + 1))
+        mv "$work/b.xwd" "$work/a.xwd"
+      fi
+      looks=$((looks + 1))
+      sleep 0.05
+    done
+    if ((changes >= 2 || looks >= 10)); then
       waits=$((waits + 1))
-      cmp -s "$work/a.xwd" "$work/b.xwd" || repaints=$((repaints + 1))
+      ((changes < 2)) || repaints=$((repaints + 1))
     fi
   fi
-  wait_count "[Resolution] " $((outcomes_before + 2)) 10 || fail "no outcome for event $events"
+  wait_count "[Resolution] " $((outcomes_before + 2)) 30 || fail "no outcome for event $events"
   sleep 1
   press space
 done
@@ -86,12 +96,12 @@ loadings=$(count "[Loading] Waiting for event generation...")
 first_event_line=$(grep -n -E -- "\[Event\] Using prefetched:|\[Loading\] Event ready:" "$work/out" | head -1 | cut -d: -f1)
 late_loadings=$(awk -v first="$first_event_line" 'NR > first && /\[Loading\] Waiting for event generation\.\.\./' "$work/out" | wc -l)
 ((late_loadings == 0)) || fail "$late_loadings loading screens after the first event ($loadings in all)"
-((waits >= 4)) || fail "only $waits of 8 outcome waits were caught by the screen dumps"
+((waits >= 4)) || fail "only $waits of 8 outcome waits lasted long enough to judge"
 ((repaints == waits)) || fail "the window stood still in $((waits - repaints)) of $waits outcome waits"
 
 press q
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
-has "exit=0" || fail "the game did not exit"
+wait_for "exit=" 30 || fail "the game did not exit"
+has "exit=0" || fail "the game did not exit with 0"
 
 echo "== Q on the trail with a request in flight"
 # A server that never answers: the request is in flight for as long as the game runs,

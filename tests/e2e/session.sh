@@ -17,7 +17,13 @@
 #                       starts fake_gemini.py (FAKE_GEMINI_LOG passes through) and sets
 #                       `port` once it listens on 127.0.0.1; fails at once, naming the
 #                       server, when it does not
-#   fail, has, count, wait_for, press
+#   travel_to_event     Space until an event is on screen; events_shown counts them
+#   press KEY...        the keys to the focused window, in order; returns at once: what
+#                       a key did is read from the console (wait_for, wait_until) or the
+#                       screen, never after a fixed pause
+#   wait_until SECONDS COMMAND...
+#                       runs COMMAND every 50 ms until it succeeds (1 after SECONDS)
+#   fail, has, count, wait_for TEXT SECONDS
 
 session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
@@ -57,7 +63,44 @@ wait_for() {  # text, seconds
   while ((SECONDS < deadline)); do has "$1" && return 0; sleep 0.1; done
   return 1
 }
-press() { xdotool key --delay 80 "$@"; sleep 0.15; }
+# Keys go to the focused window in order; nothing waits here: what a key does is read
+# from the console with wait_for, wait_until or travel_to_event.
+press() { xdotool key --delay 80 "$@"; }
+wait_until() {  # seconds, command...: until the command succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  while ((SECONDS < deadline)); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+# Events put on screen so far: a prefetched one, one the loading screen waited for, or
+# the deck's after the loading screen's time-out.
+events_shown() {
+  echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout")))
+}
+_loading_line="[Loading] Waiting for event generation..."
+_day_or_event() {
+  (($(count "--- Day ") > _days_before || $(events_shown) > _shown_before || $(count "$_loading_line") > _loading_before))
+}
+_event_shown() { (($(events_shown) > _shown_before)); }
+# Presses Space day after day (at most 60) until an event is on screen, each time
+# waiting for the day's lines or the event (Space on the event or loading screen does
+# nothing, so a day whose event line came just after its lines is caught next time).
+travel_to_event() {
+  _shown_before=$(events_shown)
+  _loading_before=$(count "$_loading_line")
+  for _ in $(seq 60); do
+    _days_before=$(count "--- Day ")
+    press space
+    wait_until 30 _day_or_event || fail "Space on the trail did nothing within 30 s"
+    _event_shown && return 0
+    if (($(count "$_loading_line") > _loading_before)); then
+      wait_until 30 _event_shown || fail "the loading screen did not end within 30 s"
+      return 0
+    fi
+  done
+  fail "no event fell due"
+}
 
 start_xvfb() {  # size
   mkdir -p "$work/fb"
