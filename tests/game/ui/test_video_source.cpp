@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,6 +128,31 @@ TEST_F(VideoSourceTest, MissingFileCannotBeOpened) {
     FAIL() << "a missing file opened";
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("no such video.mp4"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(VideoSourceTest, AFolderOrAFileItMayNotReadCannotBeOpened) {
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("locked.mp4"), {RED_FRAME}));
+  std::filesystem::permissions(directory_.file("locked.mp4"), std::filesystem::perms::none);
+  std::filesystem::create_directory(directory_.file("assets/folder.mp4"));
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    bool root_reads_it;  // the superuser reads a file whatever its permissions say
+  };
+  const Case cases[] = {
+      {"a folder", directory_.file("assets/folder.mp4"), false},
+      {"a file without read permission", directory_.file("locked.mp4"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.root_reads_it && ::geteuid() == 0) continue;
+    try {
+      VideoSource source(c.file);
+      ADD_FAILURE() << "it opened";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.file.filename().string()), std::string::npos) << error.what();
+    }
   }
 }
 
