@@ -12,6 +12,7 @@
 #include "support/console_capture.hpp"
 #include "support/gated_gemini_client.hpp"
 #include "support/manual_services.hpp"
+#include "support/offline_gateway.hpp"
 
 namespace {
 
@@ -21,6 +22,7 @@ using namespace std::chrono_literals;
 using wayfarrow::testing::ConsoleCapture;
 using wayfarrow::testing::GatedGeminiClient;
 using wayfarrow::testing::ManualServices;
+using wayfarrow::testing::offline_gateway;
 using ui::LogCategory;
 
 // A well-formed event reply, as Gemini would send it.
@@ -33,10 +35,6 @@ constexpr const char* GEMINI_OUTCOME = R"({"text": "The wagon rolls through the 
   "effects": [{"operation": "modify_resource", "target": "food", "value": -5}]})";
 
 constexpr auto FRAME = std::chrono::microseconds(16'667);
-
-std::shared_ptr<gateway::GeminiGateway> offline_gateway() {
-  return std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
-}
 
 std::shared_ptr<gateway::GeminiGateway> gateway_with(std::shared_ptr<gateway::GeminiClient> client) {
   return std::make_shared<gateway::GeminiGateway>(

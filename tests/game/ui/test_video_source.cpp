@@ -20,18 +20,16 @@ using video_files::TemporaryDataFolder;
 using video_files::VIDEO_HEIGHT;
 using video_files::VIDEO_WIDTH;
 
-const Rgba RED_FRAME{220, 30, 30};
-const Rgba GREEN_FRAME{30, 200, 40};
-const Rgba BLUE_FRAME{30, 40, 210};
+using video_files::BLUE_FRAME;
+using video_files::GREEN_FRAME;
+using video_files::RED_FRAME;
 
 std::uint8_t byte_of(std::uint32_t word, int shift) { return static_cast<std::uint8_t>(word >> shift); }
 
 // The colour of an 0x..RRGGBB word.
 Rgba xrgb_colour(std::uint32_t word) { return Rgba{byte_of(word, 16), byte_of(word, 8), byte_of(word, 0)}; }
 
-Rgba centre_colour(const VideoFrame& frame) {
-  return xrgb_colour(frame.pixels[static_cast<std::size_t>(frame.height / 2 * frame.width + frame.width / 2)]);
-}
+using video_files::centre_colour;
 
 // Every frame the source gives until its end.
 std::vector<VideoFrame> read_all(VideoSource& source) {
