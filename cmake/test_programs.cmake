@@ -8,7 +8,14 @@
 #   - in a sanitizer build, -O0 (a third quicker to compile than -O1; the sanitizers
 #     check every access either way).
 # Flags given here come after the build type's on the command line, so they win.
+#
+# ctest starts every test program through tests/support/run_isolated.sh (the target's
+# emulator, which add_test and gtest_discover_tests put before the program): each test
+# process gets its own empty HOME, working folder and TMPDIR, and none of the names the
+# game reads from the machine's environment.
 function(wayfarrow_test_program target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+               bash "${PROJECT_SOURCE_DIR}/tests/support/run_isolated.sh")
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
   endif()

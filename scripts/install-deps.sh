@@ -14,6 +14,7 @@ packages=(
   appstream
   fonts-freefont-ttf
   fonts-symbola
+  iproute2
   g++
   libavcodec-dev
   libavformat-dev

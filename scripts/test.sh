@@ -28,11 +28,24 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
+# The tests reach nothing beyond loopback: as root, each test stage runs in a network
+# namespace of its own whose only interface is loopback, so a test that tried to reach
+# the real service (or any other host) would fail at once instead of passing by luck.
+# The packages above were installed outside it. Where namespaces are not permitted
+# (not root, or a container that forbids them) the stages run as they are, and say so.
+offline=()
+if unshare --net sh -c 'ip link set lo up' 2>/dev/null; then
+  offline=(unshare --net sh -c 'ip link set lo up && exec "$@"' offline)
+  echo "The test stages run in a network namespace with loopback only."
+else
+  echo "NOTE: unshare --net is not permitted here (not root?): the test stages can reach the machine's network."
+fi
+
 run_suite() {
   local dir="$1"; shift
   cmake -S . -B "$dir" "$@"
   cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+  (cd "$dir" && "${offline[@]}" ctest --output-on-failure -j"$jobs" --timeout 600)
 }
 
 echo "=== AddressSanitizer + UndefinedBehaviorSanitizer ==="
@@ -45,11 +58,11 @@ echo "=== ThreadSanitizer ==="
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_SANITIZER=thread \
   -DWAYFARROW_BUILD_TOOLS=OFF -DWAYFARROW_BUILD_BENCH=OFF
 cmake --build build-tsan -j"$jobs"
-(cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
+(cd build-tsan && "${offline[@]}" setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
 
 if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
   echo "=== Fuzzing the readers of outside input ==="
-  bash scripts/fuzz.sh 60
+  "${offline[@]}" bash scripts/fuzz.sh 60
 fi
 
 echo "=== Normal build ==="

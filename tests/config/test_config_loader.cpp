@@ -340,7 +340,8 @@ TEST(ConfigLoader, NothingToWarnAboutPrintsNothing) {
 
 TEST(ConfigLoader, APlantedFileWithAMillionNamesIsReadInOnePass) {
   // Refused names are kept once each without a search through the list so far, which
-  // would hold the start of the game for minutes.
+  // would hold the start of the game for hours (the test's time-out catches that; the
+  // read takes seconds, bench/env_file_bench measures it).
   TempDir local;
   std::string text;
   constexpr int NAMES = 1'000'000;
@@ -352,6 +353,35 @@ TEST(ConfigLoader, APlantedFileWithAMillionNamesIsReadInOnePass) {
   ASSERT_EQ(report.refused_names.size(), static_cast<std::size_t>(NAMES));
   EXPECT_EQ(report.refused_names.back(), "PLANTED_999999");
   EXPECT_TRUE(refused_names_line(report.refused_names).ends_with("'PLANTED_9'] and 999990 more"));
+}
+
+TEST(ConfigLoader, AnUnsetOrEmptyHomeNeverMakesTheWorkingDirectoryTheHome) {
+  // An empty HOME taken as a path is "", and "" / ".env" is the working directory's
+  // file: read as the home file, a planted GEMINI_BASE_URL would be taken. The account's
+  // home directory stands in for HOME instead (whatever that holds, it is not this
+  // folder).
+  struct Case {
+    const char* name;
+    std::optional<std::string> home;
+  };
+  const Case cases[] = {{"HOME unset", std::nullopt}, {"HOME empty", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AllGuards guards;
+    EnvGuard home_variable("HOME");
+    if (c.home) {
+      home_variable.set(*c.home);
+    } else {
+      home_variable.unset();
+    }
+    TempDir local;
+    local.write_env("GEMINI_BASE_URL=http://127.0.0.1:9/planted\nGEMINI_MODEL=local-model\n");
+    const WorkingDirGuard in_local(local.path());
+    ConsoleCapture console;
+    wayfarrow::config::load_configuration();
+    EXPECT_NE(env("GEMINI_BASE_URL"), "http://127.0.0.1:9/planted");
+    EXPECT_EQ(env("GEMINI_MODEL"), "local-model") << "the working directory's own settings are read";
+  }
 }
 
 TEST(RefusedNamesLine, ListsAtMostTenNamesAndCutsLongOnes) {

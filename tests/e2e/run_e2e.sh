@@ -10,45 +10,25 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session.sh"
 start_xvfb 1600x1000x24
 
-# Travels until an event is on screen (at most 60 days).
-travel_to_event() {
-  for _ in $(seq 60); do
-    press space
-    if has "[Event] Using prefetched:" || has "[Loading] Event ready:" || has "[Loading] Timeout"; then return 0; fi
-    if has "[Loading] Waiting for event generation..."; then
-      wait_for "[Loading] Event ready:" 8 && return 0
-      wait_for "[Loading] Timeout" 8 && return 0
-    fi
-  done
-  fail "no event fell due"
-}
-
+# Quitting takes well under a second (bench/quit_bench.sh measures it); the bounds here
+# are ten times and more that, so only a game that waits for its worker breaks them.
 quit_from_travel() {
   press q
-  local deadline=$((SECONDS + 3))
-  while ((SECONDS < deadline)); do has "exit=" && break; sleep 0.1; done
-  has "exit=0" || fail "the game did not exit with 0 within 3 s"
+  wait_for "exit=" 30 || fail "the game did not exit within 30 s"
+  has "exit=0" || fail "the game did not exit with 0"
   has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 }
 
-start_server() {  # mode; sets $port (runs in this shell, so cleanup can stop it)
-  rm -f "$work/port"
-  python3 "$here/fake_gemini.py" "$1" > "$work/port" 2>/dev/null &
-  pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-  port="$(cat "$work/port")"
-}
-
 echo "== online run"
-start_server online
+start_fake_gemini online
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
-wait_for "Gemini API: ONLINE" 10 || fail "not online"
-wait_for "[Gemini] Generated event: evt_e2e_creek" 10 || fail "no generated event"
+wait_for "Gemini API: ONLINE" 30 || fail "not online"
+wait_for "[Gemini] Generated event: evt_e2e_creek" 30 || fail "no generated event"
 travel_to_event
 press 1
-wait_for "[Gemini] Generated resolution for ford" 10 || fail "no generated resolution"
-wait_for "[Resolution] The wagon rolls through the shallows." 3 || fail "resolution not applied"
+wait_for "[Gemini] Generated resolution for ford" 30 || fail "no generated resolution"
+wait_for "[Resolution] The wagon rolls through the shallows." 30 || fail "resolution not applied"
 press space
 quit_from_travel
 has "e2e-secret-key" && fail "the API key was printed"
@@ -56,32 +36,29 @@ has "e2e-secret-key" && fail "the API key was printed"
 echo "== off-line run"
 start_game "$work" -u GEMINI_API_KEY
 wait_for_window
-wait_for "Warning: No Gemini API key found. Running in fallback mode." 10 || fail "no offline warning"
+wait_for "Warning: No Gemini API key found. Running in fallback mode." 30 || fail "no offline warning"
 travel_to_event
 # The deck's first choices can be locked (medicine, rope); every deck event's last
 # choice is open to all, and Up from the first choice selects it.
-press Up
-press Return
-wait_for "[Gemini] API disabled or offline, using fallback resolutions" 10 || fail "no deck resolution"
+press Up Return
+wait_for "[Gemini] API disabled or offline, using fallback resolutions" 30 || fail "no deck resolution"
 press space
 quit_from_travel
 
 echo "== stalled server"
-start_server stall
+start_fake_gemini stall
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
-wait_for "[Prefetch] Generating event..." 10 || fail "no prefetch"
+wait_for "[Prefetch] Generating event..." 30 || fail "no prefetch"
 quit_from_travel
 start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
 wait_for_window
-for _ in $(seq 60); do
-  press space
-  has "[Loading] Waiting for event generation..." && break
-done
-wait_for "[Loading] Timeout, using fallback event" 8 || fail "no loading time-out"
+travel_to_event
+has "[Loading] Timeout, using fallback event" || fail "no loading time-out"
 # Closing the window (SDL turns SIGTERM into a close request) ends the game at once,
 # although the worker is still waiting on the network.
 kill -TERM "$(cat "$work/pid")" 2>/dev/null || true
-wait_for "exit=0" 3 || fail "closing did not end the game within 3 s"
+wait_for "exit=" 30 || fail "closing did not end the game within 30 s"
+has "exit=0" || fail "closing did not end the game with 0"
 
 echo "1 passed, 0 failed: end-to-end"

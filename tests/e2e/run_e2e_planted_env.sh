@@ -12,19 +12,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=session.sh
 source "$here/session.sh"
 
-start_server() {  # request log; sets $port
-  rm -f "$work/port"
-  FAKE_GEMINI_LOG="$1" python3 "$here/fake_gemini.py" online > "$work/port" 2>/dev/null &
-  pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-  port="$(cat "$work/port")"
-  [ -n "$port" ] || fail "the fake server did not start"
-}
-
 touch "$work/planted.log" "$work/players.log"
-start_server "$work/planted.log"
+FAKE_GEMINI_LOG="$work/planted.log" start_fake_gemini online
 planted="$port"
-start_server "$work/players.log"
+FAKE_GEMINI_LOG="$work/players.log" start_fake_gemini online
 players="$port"
 
 mkdir -p "$work/folder" "$work/home"
@@ -46,7 +37,7 @@ echo "== planted working-directory .env"
 game_pid=$!
 pids+=("$game_pid")
 
-wait_for "[Gemini] Generated event: evt_e2e_creek" 20 || fail "no event from the player's server"
+wait_for "[Gemini] Generated event: evt_e2e_creek" 30 || fail "no event from the player's server"
 # SDL turns SIGTERM into a quit request.
 kill -TERM "$game_pid"
 status=0

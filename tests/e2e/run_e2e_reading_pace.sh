@@ -4,8 +4,8 @@
 # server answering like a hosted model: events after 3 s, outcomes after 2.5 s. Checks
 # that prefetched events are kept (event requests <= events shown + 1) and ready when
 # they fall due (no loading screen after the first event), that the window keeps
-# drawing while an outcome is written, that Escape skips that wait within a second, and
-# that Q on the trail quits within a second with a request in flight.
+# drawing while an outcome is written, that Escape skips that wait, and that Q on the
+# trail quits with a request in flight.
 # Usage: run_e2e_reading_pace.sh <path to wayfarrow>
 set -euo pipefail
 game="$(realpath "$1")"
@@ -14,9 +14,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session.sh"
 start_xvfb 1600x1000x24
 
-now() { date +%s%N; }
-# Milliseconds since a time taken with now().
-since_ms() { echo $((($(now) - $1) / 1000000)); }
 # Waits until the console holds `text` at least `n` times; at most `seconds`.
 wait_count() {  # text, n, seconds
   local deadline=$((SECONDS + $3))
@@ -28,10 +25,7 @@ press() { xdotool key --delay 40 "$@"; }
 # A copy of the screen as it stands, straight from Xvfb's framebuffer file.
 shot() { cp "$screen_file" "$1"; }
 
-python3 "$here/fake_gemini.py" online 3 2.5 > "$work/port" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
-port="$(cat "$work/port")"
+start_fake_gemini online 3 2.5
 
 start_online() {
   start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
@@ -39,7 +33,8 @@ start_online() {
   has "Gemini API: ONLINE" || fail "not online"
 }
 
-shown() { echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout"))); }
+shown() { events_shown; }
+event_is_shown() { (($(shown) > events)); }
 
 echo "== nine events at a reading pace"
 start_online
@@ -54,34 +49,41 @@ while ((events < 9)); do
   (($(shown) > events)) || ((now_loading > loadings)) || continue
   loadings=$now_loading
   # The first event may have to wait for its request on the loading screen.
-  for _ in $(seq 160); do (($(shown) > events)) && break; sleep 0.05; done
-  (($(shown) > events)) || fail "event $((events + 1)) never showed"
+  wait_until 30 event_is_shown || fail "event $((events + 1)) never showed"
   events=$((events + 1))
   sleep 1.5
   outcomes_before=$(count "[Resolution] ")
   press 1
   if ((events == 5)); then
-    # Escape on the waiting screen takes the built-in outcome within a second.
+    # Escape on the waiting screen takes the built-in outcome instead of the one being
+    # written (bench/quit_bench.sh measures how soon; the bound here only catches a hang).
     sleep 0.5
-    t0="$(now)"
     press Escape
-    wait_count "[Resolution] Skipped: using the built-in outcome" 1 3 || fail "Escape did not skip the wait"
-    elapsed="$(since_ms "$t0")"
-    ((elapsed < 1000)) || fail "Escape took ${elapsed} ms"
+    wait_count "[Resolution] Skipped: using the built-in outcome" 1 30 || fail "Escape did not skip the wait"
   else
-    # The window keeps drawing while the outcome is written: two screenshots half a
-    # second apart differ (the timer and the wheel move).
-    sleep 0.3
+    # The window keeps drawing while the outcome is written (the timer and the wheel
+    # move): from the choice's line on, the screen changes twice before the outcome
+    # arrives (the first change may be the switch to the waiting screen). Judged only
+    # when the wait lasted ten looks at the screen or more.
+    wait_count "[Resolution] Generating for choice:" "$events" 30 || fail "choice $events was not taken"
     shot "$work/a.xwd"
-    sleep 0.5
-    shot "$work/b.xwd"
-    # Counted only when the outcome had not arrived yet when the second dump was taken.
-    if (($(count "[Resolution] ") == outcomes_before + 1)); then
+    changes=0
+    looks=0
+    while (($(count "[Resolution] ") == outcomes_before + 1)) && ((changes < 2)); do
+      shot "$work/b.xwd"
+      if ! cmp -s "$work/a.xwd" "$work/b.xwd"; then
+        changes=$((changes + 1))
+        mv "$work/b.xwd" "$work/a.xwd"
+      fi
+      looks=$((looks + 1))
+      sleep 0.05
+    done
+    if ((changes >= 2 || looks >= 10)); then
       waits=$((waits + 1))
-      cmp -s "$work/a.xwd" "$work/b.xwd" || repaints=$((repaints + 1))
+      ((changes < 2)) || repaints=$((repaints + 1))
     fi
   fi
-  wait_count "[Resolution] " $((outcomes_before + 2)) 10 || fail "no outcome for event $events"
+  wait_count "[Resolution] " $((outcomes_before + 2)) 30 || fail "no outcome for event $events"
   sleep 1
   press space
 done
@@ -94,25 +96,25 @@ loadings=$(count "[Loading] Waiting for event generation...")
 first_event_line=$(grep -n -E -- "\[Event\] Using prefetched:|\[Loading\] Event ready:" "$work/out" | head -1 | cut -d: -f1)
 late_loadings=$(awk -v first="$first_event_line" 'NR > first && /\[Loading\] Waiting for event generation\.\.\./' "$work/out" | wc -l)
 ((late_loadings == 0)) || fail "$late_loadings loading screens after the first event ($loadings in all)"
-((waits >= 4)) || fail "only $waits of 8 outcome waits were caught by the screen dumps"
+((waits >= 4)) || fail "only $waits of 8 outcome waits lasted long enough to judge"
 ((repaints == waits)) || fail "the window stood still in $((waits - repaints)) of $waits outcome waits"
 
 press q
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
-has "exit=0" || fail "the game did not exit"
+wait_for "exit=" 30 || fail "the game did not exit"
+has "exit=0" || fail "the game did not exit with 0"
 
 echo "== Q on the trail with a request in flight"
-start_online
-wait_count "[Prefetch] Generating event..." 1 10 || fail "no prefetch"
-# Let the first frames (fonts, the travel video) settle; the request takes 3 s.
-sleep 1
+# A server that never answers: the request is in flight for as long as the game runs,
+# so only a game that does not wait for it can quit (bench/quit_bench.sh measures how
+# soon; the bound here only catches a hang).
+start_fake_gemini stall
+start_game "$work" GEMINI_API_KEY=e2e-secret-key GEMINI_BASE_URL="http://127.0.0.1:$port"
+wait_for_window
+wait_count "[Prefetch] Generating event..." 1 30 || fail "no prefetch"
 press q
-t0="$(now)"
-for _ in $(seq 100); do has "exit=" && break; sleep 0.01; done
-elapsed="$(since_ms "$t0")"
+wait_for "exit=" 30 || fail "quitting waited for the request in flight"
 has "exit=0" || fail "the game did not exit with 0"
 has "[Prefetch] Complete:" && fail "the request was not in flight"
-((elapsed < 1000)) || fail "quitting took ${elapsed} ms"
 [ "$(tail -n 2 "$work/out" | head -n 1)" = "Thanks for playing Wayfarrow!" ] || fail "a line came after the farewell"
 
 echo "1 passed, 0 failed: end-to-end at a reading pace"

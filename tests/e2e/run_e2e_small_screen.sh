@@ -35,33 +35,26 @@ shows_game "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "the status panels or the key hi
 cat "$work/seen"
 
 # A day and an event, off line on the deck.
-press space
-event=""
-for _ in $(seq 60); do
-  if has "[Event] Using prefetched:" || has "[Loading] Event ready:" || has "[Loading] Timeout"; then event=yes; break; fi
-  if has "[Loading] Waiting for event generation..."; then
-    wait_for "[Loading] Event ready:" 8 || wait_for "[Loading] Timeout" 8 || true
-    event=yes
-    break
-  fi
-  press space
-done
-[ -n "$event" ] || fail "no event fell due"
-# Alt+Return toggles fullscreen (and back) and is not Return: no choice is taken.
-press alt+Return
-press alt+Return
-sleep 0.3
+travel_to_event
+# Alt+Return toggles fullscreen (and back) and is not Return: no choice is taken. Down
+# moves the selection, which shows on the screen: once it has, the keys before it have
+# been handled too.
+shot_before="$work/before.xwd"
+settled() { cp "$screen_file" "$shot_before"; sleep 0.1; cmp -s "$screen_file" "$shot_before"; }
+wait_until 30 settled || fail "the event screen never stood still"
+press alt+Return alt+Return Down
+wait_until 30 eval '! cmp -s "$screen_file" "$shot_before"' || fail "Down did not move the selection"
 has "[Choice] Selected" && fail "Alt+Return took a choice"
-# Every deck event's last choice is open to all; Up from the first choice selects it.
-press Up
-press Return
-wait_for "[Gemini] API disabled or offline, using fallback resolutions" 10 || fail "no deck resolution"
+# Every deck event's last choice is open to all; Up from the second choice selects the
+# first, and Up from the first the last.
+press Up Up Return
+wait_for "[Gemini] API disabled or offline, using fallback resolutions" 30 || fail "no deck resolution"
 press space
 # Back on the trail, the whole game still shows.
 shows_game "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "after the event the bottom row does not show: $(cat "$work/seen")"
 
 press q
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+wait_for "exit=" 30 || fail "the game did not exit"
 has "exit=0" || fail "the game did not exit with 0"
 has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 echo "1 passed, 0 failed: end-to-end on a 1366 x 768 screen"

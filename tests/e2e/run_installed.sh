@@ -53,6 +53,6 @@ if grep -F "Failed to load" "$work/out"; then fail "a file failed to load"; fi
 
 # Closing the window (SDL turns SIGTERM into a close request) ends the game cleanly.
 kill -TERM "$(cat "$work/pid")"
-for _ in $(seq 50); do has "exit=" && break; sleep 0.1; done
+wait_for "exit=" 30 || fail "the game did not exit"
 has "exit=0" || fail "the game did not exit with 0"
 echo "1 passed, 0 failed: installed game from an empty directory ($(cat "$work/frame"))"

@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # What every end-to-end script shares. A script sets `game` (the program to start) and
-# `here` (its own folder), then sources this file right after `set -euo pipefail`:
-#   work                a scratch folder, removed at exit
+# `here` (its own folder), then sources this file right after `set -euo pipefail`
+# (`game` and `here` as absolute paths: the script goes on in the scratch folder):
+#   work                a scratch folder, removed at exit, and the working folder from
+#                       here on; $work/home is HOME, empty
 #   pids                processes stopped at exit (pids+=($!)); the game's too
 #   start_xvfb SIZE     an X server of the script's own (SIZE like 1600x1000x24); its
 #                       screen is also a file, $screen_file, readable at once however
@@ -11,10 +13,36 @@
 #                       -u CI ENV...`; its console goes to $work/out and ends with
 #                       "exit=N", its pid to $work/pid
 #   wait_for_window     waits at most 30 s for the game's window and focuses it; sets wid
-#   fail, has, count, wait_for, press
+#   start_fake_gemini MODE [EVENT_SECONDS OUTCOME_SECONDS]
+#                       starts fake_gemini.py (FAKE_GEMINI_LOG passes through) and sets
+#                       `port` once it listens on 127.0.0.1; fails at once, naming the
+#                       server, when it does not
+#   travel_to_event     Space until an event is on screen; events_shown counts them
+#   press KEY...        the keys to the focused window, in order; returns at once: what
+#                       a key did is read from the console (wait_for, wait_until) or the
+#                       screen, never after a fixed pause
+#   wait_until SECONDS COMMAND...
+#                       runs COMMAND every 50 ms until it succeeds (1 after SECONDS)
+#   fail, has, count, wait_for TEXT SECONDS
 
+session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pids=()
+
+# Nothing from the machine: the script, its servers and the game run in the scratch
+# folder with an empty HOME of their own ($work/home), and without the names the game
+# (or libcurl under it) would take from the caller's environment. A script that wants
+# one sets it on purpose (start_game's ENV..., or HOME=... for a planted home .env).
+mkdir -p "$work/home" "$work/tmp"
+export HOME="$work/home" TMPDIR="$work/tmp"
+for _name in $(compgen -e); do
+  case "$_name" in GEMINI_*) unset "$_name" ;; esac
+done
+unset CI SDL_VIDEODRIVER SDL_AUDIODRIVER GOOGLE_APPLICATION_CREDENTIALS GCP_PROJECT_ID GCS_BUCKET_NAME \
+  OP_SERVICE_ACCOUNT_TOKEN OP_CONNECT_HOST http_proxy HTTP_PROXY https_proxy HTTPS_PROXY all_proxy ALL_PROXY \
+  no_proxy NO_PROXY SSLKEYLOGFILE CURL_CA_BUNDLE CURL_HOME SSL_CERT_FILE SSL_CERT_DIR OPENSSL_CONF \
+  DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME _name
+cd "$work" || exit 1
 e2e_cleanup() {
   if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -35,7 +63,44 @@ wait_for() {  # text, seconds
   while ((SECONDS < deadline)); do has "$1" && return 0; sleep 0.1; done
   return 1
 }
-press() { xdotool key --delay 80 "$@"; sleep 0.15; }
+# Keys go to the focused window in order; nothing waits here: what a key does is read
+# from the console with wait_for, wait_until or travel_to_event.
+press() { xdotool key --delay 80 "$@"; }
+wait_until() {  # seconds, command...: until the command succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  while ((SECONDS < deadline)); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+# Events put on screen so far: a prefetched one, one the loading screen waited for, or
+# the deck's after the loading screen's time-out.
+events_shown() {
+  echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout")))
+}
+_loading_line="[Loading] Waiting for event generation..."
+_day_or_event() {
+  (($(count "--- Day ") > _days_before || $(events_shown) > _shown_before || $(count "$_loading_line") > _loading_before))
+}
+_event_shown() { (($(events_shown) > _shown_before)); }
+# Presses Space day after day (at most 60) until an event is on screen, each time
+# waiting for the day's lines or the event (Space on the event or loading screen does
+# nothing, so a day whose event line came just after its lines is caught next time).
+travel_to_event() {
+  _shown_before=$(events_shown)
+  _loading_before=$(count "$_loading_line")
+  for _ in $(seq 60); do
+    _days_before=$(count "--- Day ")
+    press space
+    wait_until 30 _day_or_event || fail "Space on the trail did nothing within 30 s"
+    _event_shown && return 0
+    if (($(count "$_loading_line") > _loading_before)); then
+      wait_until 30 _event_shown || fail "the loading screen did not end within 30 s"
+      return 0
+    fi
+  done
+  fail "no event fell due"
+}
 
 start_xvfb() {  # size
   mkdir -p "$work/fb"
@@ -85,4 +150,23 @@ wait_for_window() {
     sleep 0.2
   done
   fail "the window never opened"
+}
+
+start_fake_gemini() {  # mode [event_seconds outcome_seconds]; sets $port
+  local name="fake Gemini server ($*${FAKE_GEMINI_LOG:+, logging to $(basename "$FAKE_GEMINI_LOG")})"
+  local out
+  out="$(mktemp "$work/server.XXXXXX")"
+  python3 "$session_dir/fake_gemini.py" "$@" > "$out" 2> "$out.err" &
+  local server=$!
+  pids+=("$server")
+  port=""
+  # The server prints its port once its socket listens.
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    [ -s "$out" ] && port="$(head -n 1 "$out")" && break
+    kill -0 "$server" 2>/dev/null || fail "the $name ended before it listened: $(cat "$out.err")"
+    sleep 0.05
+  done
+  [[ "$port" =~ ^[0-9]+$ ]] || fail "the $name reported no port within 30 s"
+  (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null || fail "the $name does not listen on 127.0.0.1:$port"
 }

@@ -54,6 +54,12 @@ class ManualServices {
     state_->changed.wait(lock, [this] { return state_->returned == state_->launched; });
   }
 
+  // The same with a bound; false when some worker was still running at its end.
+  bool wait_idle_for(std::chrono::milliseconds bound) const {
+    std::unique_lock lock(state_->mutex);
+    return state_->changed.wait_for(lock, bound, [this] { return state_->returned == state_->launched; });
+  }
+
   int launched() const {
     const std::lock_guard lock(state_->mutex);
     return state_->launched;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -146,6 +147,72 @@ TEST_F(GeminiGatewayTest, AClientThatCannotBeMadeLeavesGeminiOffForTheRun) {
   const EventDraft event = gateway.generate_event_draft(state_, catalog_);
   EXPECT_TRUE(is_deck_event(gateway, event));
   EXPECT_EQ(gateway.last_failure_reason(), "offline");
+}
+
+TEST_F(GeminiGatewayTest, AClientLibraryThatMakesNoClientOrThrowsAnythingLeavesGeminiOff) {
+  struct Case {
+    const char* name;
+    wayfarrow::gateway::GeminiClientFactory factory;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"no client", [](const std::string&) -> std::shared_ptr<wayfarrow::gateway::GeminiClient> { return nullptr; },
+       "[Gemini] Failed to initialize: the client library made no client"},
+      {"something that is no exception",
+       [](const std::string&) -> std::shared_ptr<wayfarrow::gateway::GeminiClient> { throw 42; },
+       "[Gemini] Failed to initialize: unknown error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConsoleCapture console;
+    GeminiGateway gateway("key", GeminiClientLibrary{"libcurl", c.factory});
+    EXPECT_EQ(console.lines(), std::vector<std::string>{c.line});
+    EXPECT_FALSE(gateway.enabled());
+    EXPECT_FALSE(gateway.has_client());
+    EXPECT_TRUE(is_deck_event(gateway, gateway.generate_event_draft(state_, catalog_)));
+    EXPECT_EQ(gateway.last_failure_reason(), "offline");
+  }
+}
+
+TEST_F(GeminiGatewayTest, AClientThatThrowsFallsBackLikeAFailedRequest) {
+  struct Case {
+    const char* name;
+    std::function<void()> throw_it;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a standard exception", [] { throw std::runtime_error("socket closed"); }, "socket closed"},
+      {"something that is no exception", [] { throw 42; }, "unknown error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeClientLibrary fake;
+    fake.client->respond_with([&c](std::string_view) -> GeminiReply {
+      c.throw_it();
+      return GeminiReply::failed("not thrown");
+    });
+    ConsoleCapture console;
+    GeminiGateway gateway("key", fake.library());
+
+    console.clear();
+    const EventDraft event = gateway.generate_event_draft(state_, catalog_);
+    EXPECT_TRUE(is_deck_event(gateway, event));
+    EXPECT_EQ(console.lines().back(), "[Gemini] Error generating event: " + c.error);
+    EXPECT_EQ(gateway.last_event_source(), "fallback");
+    EXPECT_EQ(gateway.last_failure_reason(), c.error);
+
+    console.clear();
+    const EventDraft deck_event = gateway.fallback_deck().events().front();
+    const std::string choice = deck_event.choices.front().id;
+    const auto resolution = gateway.generate_event_resolution(deck_event, choice, state_, catalog_);
+    EXPECT_EQ(console.lines().back(), "[Gemini] Error generating resolution: " + c.error);
+    ASSERT_TRUE(resolution.has_value());
+    EXPECT_EQ(resolution->outcome.text, gateway.fallback_deck().get_resolution(deck_event.event_id, choice)->outcome.text);
+    EXPECT_EQ(gateway.last_failure_reason(), c.error);
+    // A throw is one failed request, not an end to Gemini.
+    EXPECT_TRUE(gateway.is_online());
+    EXPECT_EQ(fake.client->requests().size(), 2u);
+  }
 }
 
 TEST_F(GeminiGatewayTest, StatusIsUnknownBeforeTheFirstRequestOfEachKind) {

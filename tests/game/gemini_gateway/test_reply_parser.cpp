@@ -449,3 +449,59 @@ TEST(ParseEventResolution, RejectsUnusableRepliesWithTheirConsoleLines) {
 }
 
 }  // namespace
+
+namespace nesting {
+
+// The event reply with one more member, "extra", whose value is written out as given.
+std::string event_with_extra(const std::string& extra) {
+  std::string text = event_reply().dump();
+  text.pop_back();  // the closing brace
+  return text + R"(, "extra": )" + extra + "}";
+}
+
+// Arrays nested `depth` deep, with the object around them one level more.
+std::string arrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Objects nested `depth` deep: {"a": {"a": ... 1 ... }}.
+std::string objects(std::size_t depth) {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += R"({"a": )";
+  return text + "1" + std::string(depth, '}');
+}
+
+TEST(ReplyNesting, TheLimitCountsOnlyBracketsOutsideStrings) {
+  using wayfarrow::gateway::MAX_REPLY_NESTING;
+  const std::string deepest = arrays(MAX_REPLY_NESTING - 1);  // with the object: exactly the limit
+  const std::string too_deep = arrays(MAX_REPLY_NESTING);     // one level past it
+  const std::string many = std::string(200, '[') + std::string(200, '{');
+  struct Case {
+    const char* name;
+    std::string reply;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"nested exactly to the limit", event_with_extra(deepest), true},
+      {"nested one level past the limit", event_with_extra(too_deep), false},
+      {"objects nested exactly to the limit", event_with_extra(objects(MAX_REPLY_NESTING - 1)), true},
+      {"objects nested one level past the limit", event_with_extra(objects(MAX_REPLY_NESTING)), false},
+      {"brackets inside a text", event_with_extra(json(many).dump()), true},
+      {"brackets after an escaped quote inside a text", event_with_extra(R"("say \")" + many + R"(\" twice")"), true},
+      {"an escaped backslash ends before the closing quote, then real nesting",
+       event_with_extra(R"(["C:\\", )" + too_deep + "]"), false},
+      {"closing brackets inside a text do not lower the depth",
+       event_with_extra("[" + std::string(MAX_REPLY_NESTING - 2, '[') + R"("]]]]]]]]", )" +
+                        arrays(2) + std::string(MAX_REPLY_NESTING - 1, ']')),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = parse_event(c.reply);
+    EXPECT_EQ(result.draft.has_value(), c.accepted);
+    if (!c.accepted) {
+      ASSERT_FALSE(result.lines.empty());
+      EXPECT_EQ(result.lines[0], "[Gemini] JSON parse error: JSON nested deeper than 64 levels");
+    }
+  }
+}
+
+}  // namespace nesting

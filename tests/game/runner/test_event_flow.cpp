@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <system_error>
 
 #include "base/console.hpp"
 #include "base/random.hpp"
@@ -10,6 +12,7 @@
 #include "support/console_capture.hpp"
 #include "support/gated_gemini_client.hpp"
 #include "support/manual_services.hpp"
+#include "support/offline_gateway.hpp"
 
 namespace {
 
@@ -19,6 +22,7 @@ using namespace std::chrono_literals;
 using wayfarrow::testing::ConsoleCapture;
 using wayfarrow::testing::GatedGeminiClient;
 using wayfarrow::testing::ManualServices;
+using wayfarrow::testing::offline_gateway;
 using ui::LogCategory;
 
 // A well-formed event reply, as Gemini would send it.
@@ -31,10 +35,6 @@ constexpr const char* GEMINI_OUTCOME = R"({"text": "The wagon rolls through the 
   "effects": [{"operation": "modify_resource", "target": "food", "value": -5}]})";
 
 constexpr auto FRAME = std::chrono::microseconds(16'667);
-
-std::shared_ptr<gateway::GeminiGateway> offline_gateway() {
-  return std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
-}
 
 std::shared_ptr<gateway::GeminiGateway> gateway_with(std::shared_ptr<gateway::GeminiClient> client) {
   return std::make_shared<gateway::GeminiGateway>(
@@ -566,6 +566,72 @@ TEST(EventFlow, OfflineNoticeIsNotRepeatedAfterARestart) {
   }
   EXPECT_EQ(notices, 1);
   clock.wait_idle();
+}
+
+TEST(EventFlow, EscapeOnTheLoadingScreenInThePassTheEventArrivesKeepsThatEventForNextTime) {
+  ConsoleCapture console;
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
+  ManualServices clock;
+  GameController game(gateway_with(client), clock.services());
+  client->wait_for_request();
+  game.trigger_event(clock.now());
+  ASSERT_EQ(game.mode(), GameMode::LOADING);
+  // The worker delivers between two passes of the loop: the loading step has not seen
+  // the event yet when the player's Escape is handled.
+  client->open();
+  wait_for_event(game);
+  game.handle_key(Key::ESCAPE);
+  EXPECT_EQ(game.mode(), GameMode::EVENT);
+  EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
+  EXPECT_EQ(count_lines(console, STARTED), 1) << "no fresh request while an event waits";
+  {
+    const std::lock_guard lock(game.mailbox().mutex);
+    ASSERT_TRUE(game.mailbox().event.has_value());
+    EXPECT_EQ(game.mailbox().event->event.event_id, "evt_creek");
+  }
+  game.loading_step(clock.now());  // the next pass: no longer loading, nothing changes
+  EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
+
+  // The next event is the one that arrived, at once.
+  game.resolve_choice(game.current_event()->choices.size() - 1);
+  finish_outcome(game, clock.now());
+  game.handle_key(Key::SPACE);
+  ASSERT_EQ(game.mode(), GameMode::TRAVEL);
+  game.trigger_event(clock.now());
+  EXPECT_EQ(game.mode(), GameMode::EVENT);
+  EXPECT_EQ(game.current_event()->event_id, "evt_creek");
+  EXPECT_TRUE(contains_line(console, "[Event] Using prefetched: Muddy Creek"));
+  game.shut_down();
+  clock.wait_idle();
+}
+
+TEST(EventFlow, AWorkerThatCannotBeStartedFallsBackAtOnceAndIsNotCounted) {
+  ConsoleCapture console;
+  auto client = std::make_shared<GatedGeminiClient>(GEMINI_EVENT);
+  ManualServices clock;
+  ControllerServices services = clock.services();
+  // What std::thread throws when the system has no thread to give.
+  services.run_worker = [](std::function<void()>) {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+  };
+  GameController game(gateway_with(client), services);
+  // The first prefetch found no thread: a deck event waits in the slot at once, and no
+  // worker is counted, so waiting for the workers (as quitting does) returns at once.
+  EXPECT_TRUE(game.mailbox().wait_for_workers(0ms)) << "a worker that never started is counted as running";
+  EXPECT_TRUE(contains_line(console, "[Prefetch] Error: no thread: Resource temporarily unavailable"));
+  EXPECT_FALSE(contains_line(console, STARTED));
+  game.trigger_event(clock.now());
+  ASSERT_EQ(game.mode(), GameMode::EVENT);
+  EXPECT_TRUE(game.current_event()->event_id.starts_with("fallback_"));
+
+  // The outcome's worker cannot start either: the built-in outcome is there at once.
+  game.resolve_choice(game.current_event()->choices.size() - 1);
+  EXPECT_TRUE(game.mailbox().wait_for_workers(0ms));
+  game.outcome_step(clock.now());
+  EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
+  EXPECT_TRUE(game.current_resolution().has_value());
+  EXPECT_EQ(client->requests(GatedGeminiClient::EVENTS) + client->requests(GatedGeminiClient::OUTCOMES), 0);
+  game.shut_down();
 }
 
 TEST(EventFlow, QuittingLeavesAStuckWorkerBehindAndItPrintsNothingAfterwards) {

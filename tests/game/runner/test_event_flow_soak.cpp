@@ -14,6 +14,7 @@
 #include "base/random.hpp"
 #include "game/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
+#include "support/manual_services.hpp"
 
 namespace {
 
@@ -136,15 +137,22 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
 TEST(EventFlowSoak, DestroyingTheControllerWhileWorkersRunIsSafe) {
   wayfarrow::testing::ConsoleCapture console;
   auto client = std::make_shared<ChaosGeminiClient>();
+  // Detached worker threads as in the game, counted so the test knows when the last
+  // one has returned; the game's own clock.
+  wayfarrow::testing::ManualServices counted;
+  ControllerServices services = counted.services();
+  services.now = [] { return Clock::now(); };
   for (int i = 0; i < 200; ++i) {
     auto gateway = std::make_shared<gateway::GeminiGateway>(
         "soak-key", gateway::GeminiClientLibrary{"libcurl", [client](const std::string&) { return client; }});
-    GameController game(gateway);
+    GameController game(gateway, services);
     game.advance_travel(15, 0.0);
     // No shut_down: the controller goes away with its worker possibly mid-request.
   }
-  // Give the last detached workers time to end before the capture is torn down.
-  std::this_thread::sleep_for(100ms);
+  EXPECT_GE(counted.launched(), 200);
+  // Every worker ends on its own, after its controller is gone, and before the console
+  // capture is torn down.
+  EXPECT_TRUE(counted.wait_idle_for(60s)) << "a worker outlived its controller by a minute";
 }
 
 }  // namespace

@@ -47,56 +47,32 @@ void push_wheel(int amount) {
   SDL_PushEvent(&event);
 }
 
+// Each test plays its own game, built fresh on the trail's first day: nothing one test
+// does to the journey, the screen or the event queue reaches the next.
 class MainLoopTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     // Off-line: events and outcomes come from the deck, at once.
-    key_guard() = std::make_unique<EnvGuard>("GEMINI_API_KEY");
-    key_guard()->unset();
+    key_guard_.unset();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     held() = std::make_shared<HeldWorkers>();
     game() = std::make_unique<WayfarrowGame>(HeldWorkers::services(held()));
-  }
-  static void TearDownTestSuite() {
-    held()->release();
-    game().reset();
-    key_guard().reset();
-  }
-
-  void SetUp() override {
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    back_to_the_trail();
+    ASSERT_TRUE(controller().mailbox().wait_for_workers(std::chrono::seconds(30)));
+    ASSERT_EQ(controller().mode(), GameMode::TRAVEL);
     // The trail is shown before the test starts.
     frames_in(PASSES);
   }
-
-  // Leaves whatever screen an earlier test ended on, the way a player would.
-  static void back_to_the_trail() {
-    GameController& c = controller();
+  void TearDown() override {
     held()->release();
-    for (int step = 0; step < 5 && c.mode() != GameMode::TRAVEL; ++step) {
-      c.frame_presented();  // each step acts on a screen the player has seen
-      switch (c.mode()) {
-        case GameMode::LOADING: c.handle_key(Key::ESCAPE); break;
-        case GameMode::EVENT:
-          for (std::size_t i = 0; c.mode() == GameMode::EVENT && i < c.current_event()->choices.size(); ++i) {
-            c.resolve_choice(i);
-          }
-          break;
-        case GameMode::OUTCOME_WAIT: c.handle_key(Key::ESCAPE); break;
-        case GameMode::RESOLUTION: c.handle_key(Key::SPACE); break;
-        case GameMode::INVENTORY: c.handle_key(Key::ESCAPE); break;
-        case GameMode::GAME_OVER: c.handle_key(Key::R); break;
-        case GameMode::TRAVEL: break;
-      }
-    }
-    ASSERT_EQ(c.mode(), GameMode::TRAVEL);
+    game().reset();
+    held().reset();
   }
 
   // An event falls due with none delivered and its worker held back: the loading screen
   // waits (its time-out is seconds away).
   static void wait_on_the_loading_screen() {
     GameController& c = controller();
-    ASSERT_TRUE(c.mailbox().wait_for_workers(std::chrono::seconds(10)));
+    ASSERT_TRUE(c.mailbox().wait_for_workers(std::chrono::seconds(30)));
     {
       const std::lock_guard lock(c.mailbox().mutex);
       c.mailbox().event.reset();
@@ -120,14 +96,13 @@ class MainLoopTest : public ::testing::Test {
 
   static GameController& controller() { return game()->controller(); }
 
+  // The current test's game (the cases' lambdas reach it without a capture).
   static std::unique_ptr<WayfarrowGame>& game() {
     static std::unique_ptr<WayfarrowGame> instance;
     return instance;
   }
-  static std::unique_ptr<EnvGuard>& key_guard() {
-    static std::unique_ptr<EnvGuard> instance;
-    return instance;
-  }
+
+  EnvGuard key_guard_{"GEMINI_API_KEY"};
 };
 
 TEST_F(MainLoopTest, AStaticScreenIsDrawnOnceAndAgainAfterEachChange) {

@@ -5,16 +5,13 @@
 #include <functional>
 
 #include "support/console_capture.hpp"
+#include "support/offline_gateway.hpp"
 
 namespace wayfarrow::runner {
 namespace {
 
 using testing::ConsoleCapture;
-
-// Off line, so every event comes from the deck and nothing touches the network.
-std::shared_ptr<gateway::GeminiGateway> offline_gateway() {
-  return std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
-}
+using testing::offline_gateway;
 
 class ScreenChangeTest : public ::testing::Test {
  protected:

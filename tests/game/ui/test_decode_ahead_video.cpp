@@ -14,15 +14,11 @@ namespace {
 using video_files::near;
 using video_files::TemporaryDataFolder;
 
-const Rgba RED_FRAME{220, 30, 30};
-const Rgba GREEN_FRAME{30, 200, 40};
-const Rgba BLUE_FRAME{30, 40, 210};
+using video_files::BLUE_FRAME;
+using video_files::GREEN_FRAME;
+using video_files::RED_FRAME;
 
-Rgba centre_colour(const VideoFrame& frame) {
-  const std::uint32_t word = frame.pixels[frame.pixels.size() / 2];
-  return Rgba{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-              static_cast<std::uint8_t>(word)};
-}
+using video_files::centre_colour;
 
 class DecodeAheadVideoTest : public ::testing::Test {
  protected:

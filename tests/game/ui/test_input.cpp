@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -15,51 +16,55 @@ using runner::Key;
 
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
 
-void push_key_down(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+SDL_Event key_down(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.state = SDL_PRESSED;
   event.key.repeat = repeat;
   event.key.keysym.sym = code;
   event.key.keysym.mod = modifiers;
-  push(event);
+  return event;
 }
 
-void push_key_up(SDL_Keycode code) {
+SDL_Event key_up(SDL_Keycode code) {
   SDL_Event event{};
   event.type = SDL_KEYUP;
   event.key.state = SDL_RELEASED;
   event.key.keysym.sym = code;
-  push(event);
+  return event;
 }
 
-void push_wheel(int y, SDL_MouseWheelDirection direction = SDL_MOUSEWHEEL_NORMAL) {
+SDL_Event wheel(int y, SDL_MouseWheelDirection direction = SDL_MOUSEWHEEL_NORMAL) {
   SDL_Event event{};
   event.type = SDL_MOUSEWHEEL;
   event.wheel.y = y;
   event.wheel.direction = static_cast<Uint32>(direction);
-  push(event);
+  return event;
 }
 
-void push_quit() {
+SDL_Event quit() {
   SDL_Event event{};
   event.type = SDL_QUIT;
-  push(event);
+  return event;
 }
 
-void push_mouse_motion() {
+SDL_Event mouse_motion() {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = 10;
   event.motion.y = 10;
-  push(event);
+  return event;
 }
 
-void push_mouse_button(Uint8 button) {
+SDL_Event mouse_button(Uint8 button) {
   SDL_Event event{};
   event.type = SDL_MOUSEBUTTONDOWN;
   event.button.button = button;
-  push(event);
+  return event;
+}
+
+void push_key_down(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+  push(key_down(code, modifiers, repeat));
 }
 
 void push_window_event(SDL_WindowEventID what) {
@@ -71,63 +76,63 @@ void push_window_event(SDL_WindowEventID what) {
 
 class InputTest : public testing::UiTest {};
 
-TEST_F(InputTest, NothingPendingMeansNothingHappened) {
-  const InputPoll poll = ui().handle_events();
-  EXPECT_FALSE(poll.key.has_value());
-  EXPECT_EQ(poll.wheel_y, 0);
-  EXPECT_FALSE(poll.close_requested);
-}
-
-TEST_F(InputTest, OnlyTheFirstKeyOfAFrameArrivesAndTheSecondIsLost) {
-  push_key_down(SDLK_SPACE);
-  push_key_down(SDLK_i);
-  EXPECT_EQ(ui().handle_events().key, Key::SPACE);
-  EXPECT_FALSE(ui().handle_events().key.has_value());
-}
-
-TEST_F(InputTest, AWheelMovementTakesTheFrameAndTheKeyAfterItIsLost) {
-  push_wheel(1);
-  push_key_down(SDLK_SPACE);
-  const InputPoll poll = ui().handle_events();
-  EXPECT_EQ(poll.wheel_y, 1);
-  EXPECT_FALSE(poll.key.has_value());
-  EXPECT_FALSE(ui().handle_events().key.has_value());
-}
-
-TEST_F(InputTest, ThreeWheelMovementsInOneFrameCountOnce) {
-  push_wheel(1);
-  push_wheel(1);
-  push_wheel(1);
-  EXPECT_EQ(ui().handle_events().wheel_y, 1);
-  EXPECT_EQ(ui().handle_events().wheel_y, 0);
-}
-
-TEST_F(InputTest, WheelAmountIsPositiveAwayFromTheUserWhateverTheScrollSetting) {
-  push_wheel(3);
-  EXPECT_EQ(ui().handle_events().wheel_y, 3);
-  push_wheel(-2);
-  EXPECT_EQ(ui().handle_events().wheel_y, -2);
-  push_wheel(3, SDL_MOUSEWHEEL_FLIPPED);  // "natural" scrolling reports the other sign
-  EXPECT_EQ(ui().handle_events().wheel_y, -3);
-}
-
-TEST_F(InputTest, CloseRequestIsReported) {
-  push_quit();
-  push_key_down(SDLK_q);
-  InputPoll poll = ui().handle_events();
-  EXPECT_TRUE(poll.close_requested);
-  EXPECT_FALSE(poll.key.has_value());
-}
-
-TEST_F(InputTest, MotionButtonsReleasesAndRepeatsNeverDecide) {
-  push_mouse_motion();
-  // The left button clicks (it takes the frame, like a key); the others do nothing.
-  push_mouse_button(SDL_BUTTON_RIGHT);
-  push_mouse_button(SDL_BUTTON_MIDDLE);
-  push_key_up(SDLK_SPACE);
-  push_key_down(SDLK_SPACE, KMOD_NONE, 1);  // a held key repeating
-  push_key_down(SDLK_ESCAPE);
-  EXPECT_EQ(ui().handle_events().key, Key::ESCAPE);
+// Each frame's poll takes the first event that decides it (a key, a wheel movement or a
+// close request) and drops what comes after it in the same frame.
+TEST_F(InputTest, EachFrameTakesOneDecidingEventAndDropsTheRest) {
+  struct Poll {
+    std::optional<Key> key;
+    int wheel_y = 0;
+    bool close_requested = false;
+  };
+  const Poll nothing{};
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;  // pushed before the first poll
+    std::vector<Poll> polls;        // what the frames after them see, in order
+  };
+  const Case cases[] = {
+      {"nothing pending", {}, {nothing}},
+      {"only the first key of a frame arrives and the second is lost",
+       {key_down(SDLK_SPACE), key_down(SDLK_i)},
+       {{Key::SPACE}, nothing}},
+      {"a wheel movement takes the frame and the key after it is lost",
+       {wheel(1), key_down(SDLK_SPACE)},
+       {{std::nullopt, 1}, nothing}},
+      {"three wheel movements in one frame count once", {wheel(1), wheel(1), wheel(1)}, {{std::nullopt, 1}, nothing}},
+      {"the wheel's amount away from the user", {wheel(3)}, {{std::nullopt, 3}}},
+      {"the wheel's amount towards the user", {wheel(-2)}, {{std::nullopt, -2}}},
+      // "Natural" scrolling reports the other sign.
+      {"the wheel with flipped scrolling", {wheel(3, SDL_MOUSEWHEEL_FLIPPED)}, {{std::nullopt, -3}}},
+      {"a close request takes the frame and the key after it is lost",
+       {quit(), key_down(SDLK_q)},
+       {{std::nullopt, 0, true}, nothing}},
+      // The window must not stay open for a key pressed just before closing it.
+      {"a close request after a key wins and the key is lost",
+       {key_down(SDLK_SPACE), quit()},
+       {{std::nullopt, 0, true}, nothing}},
+      // The left button clicks (it takes the frame, like a key); the others do nothing.
+      {"motion, other buttons, releases and repeats never decide",
+       {mouse_motion(), mouse_button(SDL_BUTTON_RIGHT), mouse_button(SDL_BUTTON_MIDDLE), key_up(SDLK_SPACE),
+        key_down(SDLK_SPACE, KMOD_NONE, 1), key_down(SDLK_ESCAPE)},
+       {{Key::ESCAPE}}},
+      {"a key with code zero takes the frame but gives no key",
+       {key_down(SDLK_UNKNOWN), key_down(SDLK_SPACE)},
+       {nothing, nothing}},
+      {"Shift is not examined", {key_down(SDLK_i, KMOD_LSHIFT)}, {{Key::I}}},
+      {"Ctrl is not examined", {key_down(SDLK_q, KMOD_CTRL)}, {{Key::Q}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (const SDL_Event& event : c.events) push(event);
+    for (std::size_t i = 0; i < c.polls.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "frame " << i + 1);
+      const InputPoll poll = ui().handle_events();
+      EXPECT_EQ(poll.key, c.polls[i].key);
+      EXPECT_EQ(poll.wheel_y, c.polls[i].wheel_y);
+      EXPECT_EQ(poll.close_requested, c.polls[i].close_requested);
+    }
+  }
 }
 
 TEST_F(InputTest, WindowEventsThatMayCostPixelsAreNotedWhereverTheyStand) {
@@ -154,21 +159,6 @@ TEST_F(InputTest, WindowEventsThatMayCostPixelsAreNotedWhereverTheyStand) {
   push_window_event(SDL_WINDOWEVENT_EXPOSED);
   EXPECT_TRUE(ui().handle_events().window_changed);
   EXPECT_FALSE(ui().handle_events().window_changed) << "noted once";
-}
-
-TEST_F(InputTest, AKeyWithCodeZeroTakesTheFrameButGivesNoKey) {
-  push_key_down(SDLK_UNKNOWN);
-  push_key_down(SDLK_SPACE);
-  const InputPoll poll = ui().handle_events();
-  EXPECT_FALSE(poll.key.has_value());
-  EXPECT_FALSE(ui().handle_events().key.has_value());
-}
-
-TEST_F(InputTest, ModifiersAreNotExamined) {
-  push_key_down(SDLK_i, KMOD_LSHIFT);
-  EXPECT_EQ(ui().handle_events().key, Key::I);
-  push_key_down(SDLK_q, KMOD_CTRL);
-  EXPECT_EQ(ui().handle_events().key, Key::Q);
 }
 
 TEST_F(InputTest, AModifierAloneIsNoKeyAndLeavesTheFrameToTheKeyAfterIt) {

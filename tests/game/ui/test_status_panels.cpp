@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/layout/status_levels.hpp"
 #include "game/ui/primitives.hpp"
 #include "screens/screen_checks.hpp"
@@ -25,6 +26,8 @@ class StatusPanelsTest : public screen_checks::ScreenTest {
   }
 };
 
+// Where the panels stand is the layout's to say (its own tests check the numbers);
+// these tests read the places from it and check what is drawn there.
 TEST_F(StatusPanelsTest, ThreeFramedPanelsWithTheirFills) {
   const state::GameState s;
   struct Case {
@@ -34,34 +37,40 @@ TEST_F(StatusPanelsTest, ThreeFramedPanelsWithTheirFills) {
   for (const Case c : {Case{760, StatusPanelsVariant::TRAVEL}, Case{800, StatusPanelsVariant::EVENT}}) {
     SCOPED_TRACE(c.top);
     const FrameImage f = draw(s, c.top, c.variant);
-    const int T = c.top;
+    const StatusPanelsLayout l = status_panels_layout(1600, c.top);
+    const Rect& resources = l.resources;
+    const Rect& party = l.party;
+    const Rect& controls = l.controls;
+    const int bottom = resources.y + resources.h;
     // Thick gold borders, 6 pixels inside each panel.
-    EXPECT_TRUE(all_colour(f, Rect{15, T, 480, 6}, GOLD));
-    EXPECT_TRUE(all_colour(f, Rect{505, T + 100, 6, 50}, GOLD));
-    EXPECT_TRUE(all_colour(f, Rect{1579, T + 20, 6, 150}, GOLD));
-    // The highlight line down the left side reaches into the bottom border (x 1171, 1172).
-    EXPECT_TRUE(all_colour(f, Rect{1173, T + 184, 412, 6}, GOLD));
-    // The 10-pixel gaps and the margins show the background.
-    EXPECT_TRUE(all_colour(f, Rect{495, T, 10, 190}, OCEAN_BLUE));
-    EXPECT_TRUE(all_colour(f, Rect{1155, T, 10, 190}, OCEAN_BLUE));
-    EXPECT_TRUE(all_colour(f, Rect{0, T, 15, 190}, OCEAN_BLUE));
-    EXPECT_TRUE(all_colour(f, Rect{1585, T, 15, 190}, OCEAN_BLUE));
-    EXPECT_EQ(f.at(300, T + 190), OCEAN_BLUE);
+    EXPECT_TRUE(all_colour(f, Rect{resources.x, resources.y, resources.w, 6}, GOLD));
+    EXPECT_TRUE(all_colour(f, Rect{party.x, party.y + 100, 6, 50}, GOLD));
+    EXPECT_TRUE(all_colour(f, Rect{controls.x + controls.w - 6, controls.y + 20, 6, 150}, GOLD));
+    // The highlight line down the left side reaches into the bottom border.
+    EXPECT_TRUE(all_colour(f, Rect{controls.x + 8, bottom - 6, controls.w - 8, 6}, GOLD));
+    // The gaps between the panels and the margins show the background.
+    EXPECT_TRUE(all_colour(f, Rect{resources.x + resources.w, c.top, party.x - resources.x - resources.w, 190},
+                           OCEAN_BLUE));
+    EXPECT_TRUE(all_colour(f, Rect{party.x + party.w, c.top, controls.x - party.x - party.w, 190}, OCEAN_BLUE));
+    EXPECT_TRUE(all_colour(f, Rect{0, c.top, resources.x, 190}, OCEAN_BLUE));
+    EXPECT_TRUE(all_colour(f, Rect{controls.x + controls.w, c.top, 1600 - controls.x - controls.w, 190}, OCEAN_BLUE));
+    EXPECT_EQ(f.at(300, bottom), OCEAN_BLUE);
     // Fills, and the highlight lines of the dark grey panels.
-    EXPECT_EQ(f.at(470, T + 175), DARK_GRAY);
-    EXPECT_EQ(f.at(1130, T + 175), DARK_GRAY);
-    EXPECT_EQ(f.at(1570, T + 175), BLACK);
-    EXPECT_EQ(f.at(200, T + 6), (Rgba{82, 103, 124}));
-    EXPECT_EQ(f.at(1300, T + 6), (Rgba{30, 30, 30}));
+    EXPECT_EQ(f.at(resources.x + resources.w - 25, c.top + 175), DARK_GRAY);
+    EXPECT_EQ(f.at(party.x + party.w - 25, c.top + 175), DARK_GRAY);
+    EXPECT_EQ(f.at(controls.x + controls.w - 15, c.top + 175), BLACK);
+    EXPECT_EQ(f.at(resources.x + 185, c.top + 6), (Rgba{82, 103, 124}));
+    EXPECT_EQ(f.at(controls.x + 135, c.top + 6), (Rgba{30, 30, 30}));
   }
 }
 
 TEST_F(StatusPanelsTest, ControlsListTheKeysOnlyOnTheTravelScreen) {
   const state::GameState s;
-  const Rect controls_inside{1173, 768, 404, 174};
+  const StatusPanelsLayout l = status_panels_layout(1600, 760);
+  const Rect controls_inside{l.controls.x + 8, l.controls.y + 8, l.controls.w - 16, l.controls.h - 16};
   const FrameImage travel = draw(s, 760, StatusPanelsVariant::TRAVEL);
   EXPECT_GT(count_colour(travel, Rect{1300, 768, 150, 24}, BRIGHT_YELLOW), 20) << "title";
-  for (const int centre : {1248, 1374, 1500}) {
+  for (const int centre : l.control_column_centres) {
     SCOPED_TRACE(centre);
     EXPECT_GT(count_colour(travel, Rect{centre - 40, 822, 80, 18}, BRIGHT_YELLOW), 10) << "key";
     EXPECT_GT(count_colour(travel, Rect{centre - 40, 847, 80, 16}, OFF_WHITE), 5) << "action";

@@ -19,9 +19,9 @@ const std::string EASTERN = "assets/wayfarrow loop - travel - eastern plains.mp4
 const std::string KANSAS = "assets/wayfarrow loop - travel - kansas crossings.mp4";
 const std::string WESTERN = "assets/wayfarrow loop - travel - western plains.mp4";
 
-const Rgba RED_FRAME{220, 30, 30};
-const Rgba GREEN_FRAME{30, 200, 40};
-const Rgba BLUE_FRAME{30, 40, 210};
+using video_files::BLUE_FRAME;
+using video_files::GREEN_FRAME;
+using video_files::RED_FRAME;
 
 state::GameState at(std::int64_t day, std::int64_t miles) {
   state::GameState s;

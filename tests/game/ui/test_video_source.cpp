@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,18 +20,16 @@ using video_files::TemporaryDataFolder;
 using video_files::VIDEO_HEIGHT;
 using video_files::VIDEO_WIDTH;
 
-const Rgba RED_FRAME{220, 30, 30};
-const Rgba GREEN_FRAME{30, 200, 40};
-const Rgba BLUE_FRAME{30, 40, 210};
+using video_files::BLUE_FRAME;
+using video_files::GREEN_FRAME;
+using video_files::RED_FRAME;
 
 std::uint8_t byte_of(std::uint32_t word, int shift) { return static_cast<std::uint8_t>(word >> shift); }
 
 // The colour of an 0x..RRGGBB word.
 Rgba xrgb_colour(std::uint32_t word) { return Rgba{byte_of(word, 16), byte_of(word, 8), byte_of(word, 0)}; }
 
-Rgba centre_colour(const VideoFrame& frame) {
-  return xrgb_colour(frame.pixels[static_cast<std::size_t>(frame.height / 2 * frame.width + frame.width / 2)]);
-}
+using video_files::centre_colour;
 
 // Every frame the source gives until its end.
 std::vector<VideoFrame> read_all(VideoSource& source) {
@@ -125,6 +126,31 @@ TEST_F(VideoSourceTest, MissingFileCannotBeOpened) {
     FAIL() << "a missing file opened";
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("no such video.mp4"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(VideoSourceTest, AFolderOrAFileItMayNotReadCannotBeOpened) {
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("locked.mp4"), {RED_FRAME}));
+  std::filesystem::permissions(directory_.file("locked.mp4"), std::filesystem::perms::none);
+  std::filesystem::create_directory(directory_.file("assets/folder.mp4"));
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    bool root_reads_it;  // the superuser reads a file whatever its permissions say
+  };
+  const Case cases[] = {
+      {"a folder", directory_.file("assets/folder.mp4"), false},
+      {"a file without read permission", directory_.file("locked.mp4"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.root_reads_it && ::geteuid() == 0) continue;
+    try {
+      VideoSource source(c.file);
+      ADD_FAILURE() << "it opened";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.file.filename().string()), std::string::npos) << error.what();
+    }
   }
 }
 

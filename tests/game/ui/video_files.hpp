@@ -21,6 +21,7 @@
 #if WAYFARROW_HAVE_FFMPEG
 #include <cstdint>
 
+#include "game/ui/video_source.hpp"
 #include "tools/asset_generator/mp4_writer.hpp"
 #endif
 
@@ -54,6 +55,12 @@ class TemporaryDataFolder {
   std::filesystem::path folder_;
 };
 
+// The solid colours of the test videos' frames: far apart in every channel, so no
+// codec loss turns one into another.
+inline constexpr Rgba RED_FRAME{220, 30, 30};
+inline constexpr Rgba GREEN_FRAME{30, 200, 40};
+inline constexpr Rgba BLUE_FRAME{30, 40, 210};
+
 // True when the colours differ by at most `tolerance` in every channel.
 inline bool near(Rgba a, Rgba b, int tolerance = 24) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -61,6 +68,13 @@ inline bool near(Rgba a, Rgba b, int tolerance = 24) {
 }
 
 #if WAYFARROW_HAVE_FFMPEG
+// The colour at the middle of a decoded frame (0x..RRGGBB words).
+inline Rgba centre_colour(const VideoFrame& frame) {
+  const std::uint32_t word = frame.pixels[static_cast<std::size_t>(frame.height / 2 * frame.width + frame.width / 2)];
+  return Rgba{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+              static_cast<std::uint8_t>(word)};
+}
+
 inline constexpr int VIDEO_WIDTH = 64;
 inline constexpr int VIDEO_HEIGHT = 48;
 

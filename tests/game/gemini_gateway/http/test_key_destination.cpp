@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "config/config_loader.hpp"
+#include "config/gemini_settings.hpp"
 #include "game/gemini_gateway/http/curl_transport.hpp"
 #include "game/gemini_gateway/http/gemini_rest_client.hpp"
 #include "support/env_guard.hpp"
@@ -112,3 +120,53 @@ TEST(KeyDestination, RedirectsAreNotFollowed) {
 }
 
 }  // namespace
+
+namespace port_range {
+
+// A loopback listener on the first free port from `first` on; it never accepts, so a
+// connection that reached it waits in its backlog.
+struct Listener {
+  explicit Listener(int first) {
+    for (port = first; port < first + 200; ++port) {
+      fd = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      address.sin_port = htons(static_cast<std::uint16_t>(port));
+      if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(fd, 8) == 0) return;
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  ~Listener() {
+    if (fd >= 0) ::close(fd);
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+  bool connection_waiting() const {
+    pollfd waiting{fd, POLLIN, 0};
+    return ::poll(&waiting, 1, 0) > 0;
+  }
+
+  int port = 0;
+  int fd = -1;
+};
+
+TEST(KeyDestination, APortAbove65535ReachesNoPortAtAll) {
+  // Ports that a 16-bit wrap would turn into the listener's own: 65536 + its port, and
+  // 65536 times two plus it is past five digits, so one wrap is what could happen.
+  Listener listener(20000);
+  ASSERT_GE(listener.fd, 0) << "no free loopback port from 20000 on";
+  const std::string wrapped = "http://127.0.0.1:" + std::to_string(65536 + listener.port);
+  EXPECT_EQ(wayfarrow::config::check_base_url(wrapped), wayfarrow::config::BaseUrlCheck::ACCEPTED)
+      << "still this computer's address: the request itself must fail";
+
+  GeminiRestClient client(KEY, wrapped, std::make_shared<CurlTransport>());
+  const GeminiReply reply = client.generate("gemini-3-flash-preview", "p");
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.error.find(KEY), std::string::npos) << reply.error;
+  EXPECT_FALSE(listener.connection_waiting()) << "the port wrapped round to " << listener.port;
+}
+
+}  // namespace port_range

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "game/gemini_gateway/http/curl_transport.hpp"
 #include "game/gemini_gateway/http/gemini_rest_client.hpp"
@@ -35,25 +33,32 @@ TEST(RequestCancel, ACancelEndsOnlyItsOwnRequest) {
   GeminiRestClient client("key", server.base_url(), std::make_shared<CurlTransport>(PATIENT));
   RequestCancel cancel_first;
   RequestCancel cancel_second;
-  GeminiReply first;
-  GeminiReply second;
-  std::atomic<bool> second_ended{false};
-  std::thread first_worker([&] { first = client.generate(MODEL, "event", cancel_first); });
-  std::thread second_worker([&] {
-    second = client.generate(MODEL, "outcome", cancel_second);
-    second_ended = true;
-  });
+  auto first = std::async(std::launch::async, [&] { return client.generate(MODEL, "event", cancel_first); });
+  auto second = std::async(std::launch::async, [&] { return client.generate(MODEL, "outcome", cancel_second); });
+  // Declared after the futures, so it runs before they wait: a failing test still ends.
+  struct CancelBothAtExit {
+    RequestCancel& a;
+    RequestCancel& b;
+    ~CancelBothAtExit() {
+      a.cancel();
+      b.cancel();
+    }
+  } cancel_both_at_exit{cancel_first, cancel_second};
   server.wait_for_requests(2);
 
   cancel_first.cancel();
-  first_worker.join();
-  EXPECT_FALSE(first.ok);
-  EXPECT_EQ(first.error, CANCELLED);
-  EXPECT_FALSE(second_ended.load()) << "the other request is still waiting for its reply";
+  ASSERT_EQ(first.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the cancel did not end it";
+  const GeminiReply first_reply = first.get();
+  EXPECT_FALSE(first_reply.ok);
+  EXPECT_EQ(first_reply.error, CANCELLED);
+  // A cancel that reached the other request too would end it within moments of the
+  // first; a second is ample for that to show. Only its own cancel may end it.
+  EXPECT_EQ(second.wait_for(std::chrono::seconds(1)), std::future_status::timeout)
+      << "the other request ended with the first";
 
   cancel_second.cancel();
-  second_worker.join();
-  EXPECT_EQ(second.error, CANCELLED);
+  ASSERT_EQ(second.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the cancel did not end it";
+  EXPECT_EQ(second.get().error, CANCELLED);
 }
 
 TEST(RequestCancel, LaterRequestsOfTheClientStillGoThrough) {

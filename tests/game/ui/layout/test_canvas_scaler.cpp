@@ -177,5 +177,112 @@ TEST(CanvasScaler, HalfSizeAveragesNeighboursChannelByChannel) {
   }
 }
 
+
+// The window pixels a fresh scaler writes for the whole window: what any other use of a
+// scaler must match.
+Pixels reference(Pixels& canvas, Size window) {
+  const Size canvas_size{canvas.w, canvas.h};
+  const CanvasFit fit = fit_canvas(canvas_size, window);
+  CanvasScaler scaler;
+  scaler.prepare(canvas_size, fit);
+  Pixels out(window.w, window.h, SENTINEL);
+  scaler.scale(canvas.block(), out.block(), Rect{0, 0, window.w, window.h});
+  return out;
+}
+
+TEST(CanvasScaler, ANewFitRemakesTheTables) {
+  Pixels canvas = patterned_canvas(16, 10);
+  // One scaler through a window's life: resized, moved to another whole scale and back,
+  // shrunk and smoothed, and twice to sizes whose whole scale is the same but whose
+  // image sits elsewhere.
+  const Size windows[] = {Size{16, 10}, Size{32, 20}, Size{37, 20}, Size{32, 23}, Size{24, 15},
+                          Size{16, 10}, Size{11, 7},  Size{48, 30}, Size{16, 10}};
+  CanvasScaler scaler;
+  for (const Size window : windows) {
+    SCOPED_TRACE(testing::Message() << window.w << " x " << window.h);
+    scaler.prepare(Size{16, 10}, fit_canvas(Size{16, 10}, window));
+    Pixels out(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), out.block(), Rect{0, 0, window.w, window.h});
+    EXPECT_EQ(out.data, reference(canvas, window).data);
+  }
+}
+
+TEST(CanvasScaler, WritesNothingUnpreparedOrFromACanvasOfAnotherSize) {
+  Pixels canvas = patterned_canvas(16, 10);
+  const Size window{24, 15};
+  struct Case {
+    const char* name;
+    bool prepared;
+    Size canvas;  // the size the scaler was prepared for
+  };
+  const Case cases[] = {
+      {"never prepared", false, Size{16, 10}},
+      {"prepared for a narrower canvas", true, Size{15, 10}},
+      {"prepared for a wider canvas", true, Size{17, 10}},
+      {"prepared for a taller canvas", true, Size{16, 11}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CanvasScaler scaler;
+    if (c.prepared) scaler.prepare(c.canvas, fit_canvas(c.canvas, window));
+    Pixels out(window.w, window.h, SENTINEL);
+    scaler.scale(canvas.block(), out.block(), Rect{0, 0, window.w, window.h});
+    EXPECT_EQ(out.data, Pixels(window.w, window.h, SENTINEL).data);
+  }
+}
+
+TEST(CanvasScaler, AnAreaPartlyOutsideTheWindowWritesOnlyItsPartInside) {
+  Pixels canvas = patterned_canvas(16, 10);
+  for (const Size window : {Size{32, 20}, Size{24, 15}, Size{37, 20}}) {
+    SCOPED_TRACE(testing::Message() << window.w << " x " << window.h);
+    const Pixels whole = reference(canvas, window);
+    const CanvasFit fit = fit_canvas(Size{16, 10}, window);
+    CanvasScaler scaler;
+    scaler.prepare(Size{16, 10}, fit);
+    struct Case {
+      const char* name;
+      Rect area;
+    };
+    const Case cases[] = {
+        {"past every edge", Rect{-7, -5, window.w + 20, window.h + 20}},
+        {"over the top left corner", Rect{-4, -3, 10, 8}},
+        {"over the bottom right corner", Rect{window.w - 5, window.h - 4, 12, 9}},
+        {"wholly left of the window", Rect{-30, 2, 20, 5}},
+        {"wholly below the window", Rect{2, window.h, 10, 10}},
+        {"with no area", Rect{3, 3, 0, 5}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      Pixels out(window.w, window.h, SENTINEL);
+      scaler.scale(canvas.block(), out.block(), c.area);
+      for (int y = 0; y < window.h; ++y) {
+        for (int x = 0; x < out.stride; ++x) {
+          const bool inside = x < window.w && x >= c.area.x && x < c.area.x + c.area.w && y >= c.area.y &&
+                              y < c.area.y + c.area.h;
+          ASSERT_EQ(out.at(x, y), inside ? whole.data[static_cast<std::size_t>(y * whole.stride + x)] : SENTINEL)
+              << "at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(CanvasScaler, AWindowBlockSmallerThanTheFitIsWrittenOnlyWithinItself) {
+  // The window shrank and its pixels came before the new fit did.
+  Pixels canvas = patterned_canvas(16, 10);
+  const Size fitted{37, 23};
+  const Pixels whole = reference(canvas, fitted);
+  CanvasScaler scaler;
+  scaler.prepare(Size{16, 10}, fit_canvas(Size{16, 10}, fitted));
+  Pixels out(20, 12, SENTINEL);
+  scaler.scale(canvas.block(), out.block(), Rect{0, 0, fitted.w, fitted.h});
+  for (int y = 0; y < out.h; ++y) {
+    for (int x = 0; x < out.stride; ++x) {
+      ASSERT_EQ(out.at(x, y), x < out.w ? whole.data[static_cast<std::size_t>(y * whole.stride + x)] : SENTINEL)
+          << "at " << x << ", " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wayfarrow::ui

@@ -88,38 +88,43 @@ TEST_F(EventScreenTest, ChoicePanelsForTwoThreeFiveAndSevenChoices) {
   }
 }
 
+// Where the panels stand is the layout's to say (its own tests check the numbers);
+// these tests read the places from it and check what is drawn there.
 TEST_F(EventScreenTest, FiveChoicesLeaveTheRightColumnsThirdRowEmpty) {
   const FrameImage f = draw(event_with(5), 0);
-  EXPECT_EQ(f.at(900, 539 + 35), DARK_GRAY);
-  EXPECT_EQ(f.at(300, 539 + 35), DARK_BROWN);
+  const EventScreenLayout l = event_screen_layout(1600, 1000, 5);
+  const Rect left_third = l.choice_panel(2);
+  const Rect right_second = l.choice_panel(4);
+  EXPECT_EQ(f.at(right_second.x + 60, left_third.y + 35), DARK_GRAY) << "the background";
+  EXPECT_EQ(f.at(left_third.x + 260, left_third.y + 35), DARK_BROWN) << "the third choice";
 }
 
 TEST_F(EventScreenTest, PanelsAboveTheChoices) {
-  // Two choices: title panel at 115, narrative at 195, header at 415.
-  const FrameImage f = draw(event_with(2), 0);
-  EXPECT_EQ(f.at(5, 5), DARK_GRAY);
-  EXPECT_TRUE(all_colour(f, Rect{400, 115, 800, 6}, BRIGHT_RED));
-  EXPECT_EQ(f.at(1190, 160), DARK_BROWN);
-  EXPECT_GT(count_colour(f, Rect{600, 120, 400, 40}, OFF_WHITE), 100) << "the title";
-  EXPECT_TRUE(all_colour(f, Rect{40, 195, 6, 200}, ORANGE));
-  EXPECT_EQ(f.at(1500, 380), BLACK);
-  EXPECT_GT(count_colour(f, Rect{70, 220, 600, 26}, OFF_WHITE), 100) << "the narrative";
-  // The header's thin yellow frame on dark blue with "Choose Your Action:".
-  EXPECT_TRUE(all_colour(f, Rect{40, 415, 4, 60}, BRIGHT_YELLOW));
-  EXPECT_NE(f.at(44, 445), BRIGHT_YELLOW);
-  EXPECT_EQ(f.at(1500, 465), DARK_BLUE);
-  EXPECT_GT(count_colour(f, Rect{60, 430, 300, 30}, OFF_WHITE), 100);
-}
-
-TEST_F(EventScreenTest, SixAndSevenChoicesShowTheirTitle) {
-  // Placed by rows: the title panel at 75 for six choices and 35 for seven.
-  for (const auto& [n, top] : {std::pair{6u, 75}, std::pair{7u, 35}}) {
+  // Two choices, and six and seven, whose block is placed by rows.
+  for (const std::size_t n : {2u, 6u, 7u}) {
     SCOPED_TRACE(n);
     const FrameImage f = draw(event_with(n), 0);
-    EXPECT_TRUE(all_colour(f, Rect{400, top, 800, 6}, BRIGHT_RED));
-    EXPECT_TRUE(all_colour(f, Rect{408, top + 54, 792, 6}, BRIGHT_RED));
-    EXPECT_GT(count_colour(f, Rect{600, top + 6, 400, 48}, OFF_WHITE), 100) << "the title";
-    EXPECT_TRUE(all_colour(f, Rect{40, top + 80, 6, 200}, ORANGE)) << "the narrative panel, whole";
+    const EventScreenLayout l = event_screen_layout(1600, 1000, n);
+    EXPECT_EQ(f.at(5, 5), DARK_GRAY);
+    // The title panel: red borders round dark brown, the title in off-white.
+    const Rect title = l.title_panel;
+    EXPECT_TRUE(all_colour(f, Rect{title.x, title.y, title.w, 6}, BRIGHT_RED)) << "the title's top border";
+    EXPECT_TRUE(all_colour(f, Rect{title.x + 8, title.y + title.h - 6, title.w - 8, 6}, BRIGHT_RED))
+        << "the title's bottom border";
+    EXPECT_EQ(f.at(title.x + title.w - 10, title.y + 45), DARK_BROWN);
+    EXPECT_GT(count_colour(f, Rect{title.x + 200, title.y + 6, 400, 48}, OFF_WHITE), 100) << "the title";
+    // The narrative panel, whole: orange border round black, the text in off-white.
+    const Rect narrative = l.narrative_panel;
+    EXPECT_TRUE(all_colour(f, Rect{narrative.x, narrative.y, 6, narrative.h}, ORANGE));
+    EXPECT_EQ(f.at(narrative.x + narrative.w - 60, narrative.y + narrative.h - 15), BLACK);
+    EXPECT_GT(count_colour(f, Rect{l.narrative_text.x, l.narrative_text.y, 600, 26}, OFF_WHITE), 100)
+        << "the narrative";
+    // The header's thin yellow frame on dark blue with "Choose Your Action:".
+    const Rect header = l.header_panel;
+    EXPECT_TRUE(all_colour(f, Rect{header.x, header.y, 4, header.h}, BRIGHT_YELLOW));
+    EXPECT_NE(f.at(header.x + 4, header.y + 30), BRIGHT_YELLOW);
+    EXPECT_EQ(f.at(header.x + header.w - 60, header.y + 50), DARK_BLUE);
+    EXPECT_GT(count_colour(f, Rect{l.header_text.x, l.header_text.y, 300, 30}, OFF_WHITE), 100);
   }
 }
 
