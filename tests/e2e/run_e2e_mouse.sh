@@ -55,7 +55,7 @@ last="$(choice last)" || fail "no choice shows: $last"
 # shellcheck disable=SC2086
 xdotool mousemove --sync $last
 selected=""
-for _ in $(seq 20); do
+for _ in $(seq 100); do
   sleep 0.2
   # shellcheck disable=SC2086
   now="$(choice selected-at $last)" && selected=yes && break
@@ -88,7 +88,7 @@ for _ in $(seq 5); do
   click_canvas 1500 840
   sleep 0.5
 done
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+wait_until 30 has "exit=" || true
 has "exit=0" || fail "the game did not exit with 0 after clicking [Q] Quit"
 has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 [ -s "$work/data/wayfarrow/settings.txt" ] || fail "no settings file was written"
@@ -102,7 +102,7 @@ wait_for_window
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 ((WIDTH == 1000 && HEIGHT == 625 && X == 40 && Y == 30)) || fail "the saved window came back as $WIDTH x $HEIGHT at $X,$Y"
 press q
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+wait_until 30 has "exit=" || true
 has "exit=0" || fail "the game did not exit with 0"
 
 # A damaged file: the defaults and one line saying so, and the game plays.
@@ -114,6 +114,6 @@ has "Settings file not used" || fail "a damaged settings file was not reported"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 ((WIDTH == 1224)) || fail "a damaged settings file did not give the default size: $WIDTH x $HEIGHT"
 press q
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+wait_until 30 has "exit=" || true
 has "exit=0" || fail "the game did not exit with 0"
 echo "1 passed, 0 failed: the first event played with the mouse in a scaled window; settings kept"

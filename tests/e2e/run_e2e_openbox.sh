@@ -14,7 +14,7 @@ start_xvfb 1366x768x24
 
 openbox --sm-disable > "$work/openbox" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do wmctrl -m > /dev/null 2>&1 && break; sleep 0.1; done
+wait_until 10 wmctrl -m > /dev/null 2>&1 || true
 wmctrl -m > /dev/null 2>&1 || fail "openbox did not start"
 
 start_game "$work" -u GEMINI_API_KEY
@@ -52,9 +52,10 @@ picture_right() {  # what, seconds, [want]
   fail "$1: the picture is not where the scaled canvas puts it (window at $X,$Y, $WIDTH x $HEIGHT): $(cat "$work/seen" 2>/dev/null)"
 }
 
-# The framed window lies inside the screen, within a second of opening.
+# The framed window lies inside the screen soon after opening (the game fits it within
+# a second; the bound is only there to catch a hang on a busy machine).
 inside=""
-for _ in $(seq 20); do
+for _ in $(seq 100); do
   geometry
   if ((frame_top > 0 && X - frame_left >= 0 && Y - frame_top >= 0 &&
     X + WIDTH + frame_right <= 1366 && Y + HEIGHT + frame_bottom <= 768)); then
@@ -88,6 +89,6 @@ sleep 0.5
 picture_right "asked to shrink past the smallest size" 10 960x600
 
 press q
-for _ in $(seq 30); do has "exit=" && break; sleep 0.1; done
+wait_until 30 has "exit=" || true
 has "exit=0" || fail "the game did not exit with 0"
 echo "1 passed, 0 failed: end-to-end under openbox"

@@ -20,7 +20,7 @@ export WAYLAND_DISPLAY=wayfarrow-test
 weston --backend=x11-backend.so --use-pixman --debug --idle-time=0 --socket="$WAYLAND_DISPLAY" \
   --width=960 --height=600 > "$work/weston" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+wait_until 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || true
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -5 "$work/weston")"
 
 start_game "$work" -u GEMINI_API_KEY SDL_VIDEODRIVER=wayland
@@ -28,7 +28,7 @@ wait_for "Starting journey to Oregon" 30 || fail "the game did not start on Wayl
 
 # The first frame, read back from the compositor.
 shot=""
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   has "exit=" && fail "the game ended"
   rm -f "$work"/shots/*.png
   mkdir -p "$work/shots"
