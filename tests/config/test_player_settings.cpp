@@ -33,7 +33,9 @@ TEST(PlayerSettings, ReadsWindowsLineEndsAndBlankLines) {
 
 // Every kind of bad file gives the defaults and a reason, never an error.
 TEST(PlayerSettings, BadTextsGiveTheDefaults) {
-  const std::string header = std::string(SETTINGS_HEADER) + "\n";
+  // Built with append rather than operator+: GCC 12 warns falsely about the latter here.
+  std::string header(SETTINGS_HEADER);
+  header += '\n';
   struct Case {
     const char* what;
     std::string text;
