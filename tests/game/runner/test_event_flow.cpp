@@ -595,6 +595,7 @@ TEST(EventFlow, EscapeOnTheLoadingScreenInThePassTheEventArrivesKeepsThatEventFo
   // The next event is the one that arrived, at once.
   game.resolve_choice(game.current_event()->choices.size() - 1);
   finish_outcome(game, clock.now());
+  game.frame_presented();  // the player has seen the outcome
   game.handle_key(Key::SPACE);
   ASSERT_EQ(game.mode(), GameMode::TRAVEL);
   game.trigger_event(clock.now());
