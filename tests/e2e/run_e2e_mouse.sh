@@ -37,7 +37,7 @@ click_canvas() { click_at $(at "$1" "$2"); }
 event=""
 for _ in $(seq 60); do
   click_canvas 1248 840
-  if has "[Event] Using prefetched:" || has "[Loading] Event ready:" || has "[Loading] Timeout"; then event=yes; break; fi
+  if (($(events_shown) > 0)); then event=yes; break; fi
   if has "[Loading] Waiting for event generation..."; then
     wait_for "[Loading] Event ready:" 8 || wait_for "[Loading] Timeout" 8 || true
     event=yes

@@ -73,10 +73,11 @@ wait_until() {  # seconds, command...: until the command succeeds
   return 1
 }
 
-# Events put on screen so far: a prefetched one, one the loading screen waited for, or
-# the deck's after the loading screen's time-out.
+# Events put on screen so far: a prefetched one, one the loading screen waited for, the
+# deck's after the loading screen's time-out, or a landmark's own.
 events_shown() {
-  echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout")))
+  echo $(($(count "[Event] Using prefetched:") + $(count "[Loading] Event ready:") + $(count "[Loading] Timeout") +
+    $(count "[Event] At ")))
 }
 _loading_line="[Loading] Waiting for event generation..."
 _day_or_event() {
