@@ -34,11 +34,13 @@ start_online() {
 }
 
 shown() { events_shown; }
-event_is_shown() { (($(shown) > events)); }
+event_is_shown() { (($(shown) > seen)); }
 
 echo "== nine events at a reading pace"
 start_online
 events=0
+seen=0
+landmarks=0
 repaints=0
 waits=0
 loadings=0
@@ -46,13 +48,25 @@ while ((events < 9)); do
   press space
   sleep 1
   now_loading=$(count "[Loading] Waiting for event generation...")
-  (($(shown) > events)) || ((now_loading > loadings)) || continue
+  (($(shown) > seen)) || ((now_loading > loadings)) || continue
   loadings=$now_loading
   # The first event may have to wait for its request on the loading screen.
   wait_until 30 event_is_shown || fail "event $((events + 1)) never showed"
-  events=$((events + 1))
+  seen=$(shown)
   sleep 1.5
   outcomes_before=$(count "[Resolution] ")
+  if (($(count "[Event] At ") > landmarks)); then
+    # A landmark's own event (a river crossing on the way): built in, so its outcome
+    # comes at once, with no request and no waiting screen. Not one of the nine.
+    landmarks=$(count "[Event] At ")
+    press 1
+    wait_count "[Resolution] " $((outcomes_before + 2)) 30 || fail "no outcome for the landmark's event"
+    sleep 1
+    press space
+    continue
+  fi
+  events=$((events + 1))
+  choices_before=$(count "[Resolution] Generating for choice:")
   press 1
   if ((events == 5)); then
     # Escape on the waiting screen takes the built-in outcome instead of the one being
@@ -65,7 +79,7 @@ while ((events < 9)); do
     # move): from the choice's line on, the screen changes twice before the outcome
     # arrives (the first change may be the switch to the waiting screen). Judged only
     # when the wait lasted ten looks at the screen or more.
-    wait_count "[Resolution] Generating for choice:" "$events" 30 || fail "choice $events was not taken"
+    wait_count "[Resolution] Generating for choice:" $((choices_before + 1)) 30 || fail "choice $events was not taken"
     shot "$work/a.xwd"
     changes=0
     looks=0
