@@ -40,7 +40,11 @@ void require(bool holds, const char* promise) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static NullBuffer null_buffer;
-  std::cout.rdbuf(&null_buffer);
+  static std::streambuf* const console_buffer = std::cout.rdbuf(&null_buffer);
+  // The console's own buffer goes back before null_buffer is destroyed at exit, where
+  // the standard streams are flushed last (handlers run in reverse order of their
+  // registration, after the static above was made).
+  std::atexit([] { std::cout.rdbuf(console_buffer); });
   return 0;
 }
 
