@@ -14,8 +14,7 @@ start_xvfb 1366x768x24
 
 openbox --sm-disable > "$work/openbox" 2>&1 &
 pids+=($!)
-wait_until 10 wmctrl -m > /dev/null 2>&1 || true
-wmctrl -m > /dev/null 2>&1 || fail "openbox did not start"
+wait_until 30 wmctrl -m > /dev/null 2>&1 || fail "openbox did not start: $(tail -n 5 "$work/openbox")"
 
 start_game "$work" -u GEMINI_API_KEY
 wait_for_window
