@@ -10,12 +10,15 @@
 
 #include "game/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
+#include "support/mailbox_waits.hpp"
 #include "support/fake_gemini_client.hpp"
 #include "support/manual_services.hpp"
 
 namespace wayfarrow::runner {
 namespace {
 
+using testing::wait_for_event;
+using testing::wait_for_outcome;
 using testing::ConsoleCapture;
 using testing::FakeGeminiClient;
 using testing::ManualServices;
@@ -50,18 +53,6 @@ std::string first_raw_control(std::string_view text) {
     if (c0 || byte == 0x7F || c1) return "byte " + std::to_string(byte) + " at " + std::to_string(i);
   }
   return {};
-}
-
-void wait_for_event(GameController& game) {
-  auto& mailbox = game.mailbox();
-  std::unique_lock lock(mailbox.mutex);
-  mailbox.changed.wait(lock, [&] { return mailbox.event.has_value(); });
-}
-
-void wait_for_outcome(GameController& game) {
-  auto& mailbox = game.mailbox();
-  std::unique_lock lock(mailbox.mutex);
-  mailbox.changed.wait(lock, [&] { return mailbox.outcome.has_value(); });
 }
 
 TEST(ConsoleEscapes, AGeneratedEventsTextsPrintEscaped) {

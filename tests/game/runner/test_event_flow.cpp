@@ -10,6 +10,7 @@
 #include "game/events/fallback_deck.hpp"
 #include "game/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
+#include "support/mailbox_waits.hpp"
 #include "support/gated_gemini_client.hpp"
 #include "support/manual_services.hpp"
 #include "support/offline_gateway.hpp"
@@ -20,6 +21,8 @@ using namespace wayfarrow;
 using namespace wayfarrow::runner;
 using namespace std::chrono_literals;
 using wayfarrow::testing::ConsoleCapture;
+using wayfarrow::testing::wait_for_event;
+using wayfarrow::testing::wait_for_outcome;
 using wayfarrow::testing::GatedGeminiClient;
 using wayfarrow::testing::ManualServices;
 using wayfarrow::testing::offline_gateway;
@@ -52,19 +55,9 @@ bool contains_line(const ConsoleCapture& console, const std::string& line) { ret
 const std::string STARTED = "[Prefetch] Started background event generation";
 
 // Waits until the worker started last has delivered its event.
-void wait_for_event(GameController& game) {
-  auto& mailbox = game.mailbox();
-  std::unique_lock lock(mailbox.mutex);
-  mailbox.changed.wait(lock, [&] { return mailbox.event.has_value(); });
-}
-
 // Waits for the outcome worker's delivery, then lets the loop's outcome step apply it.
 void finish_outcome(GameController& game, Clock::time_point now) {
-  {
-    auto& mailbox = game.mailbox();
-    std::unique_lock lock(mailbox.mutex);
-    mailbox.changed.wait(lock, [&] { return mailbox.outcome.has_value(); });
-  }
+  wait_for_outcome(game);
   game.outcome_step(now);
 }
 

@@ -15,6 +15,7 @@
 #include "game/runner/game_controller.hpp"
 #include "game/runner/screen_change.hpp"
 #include "support/console_capture.hpp"
+#include "support/mailbox_waits.hpp"
 #include "support/fake_gemini_client.hpp"
 #include "support/gated_gemini_client.hpp"
 #include "support/manual_services.hpp"
@@ -25,6 +26,8 @@ using namespace wayfarrow;
 using namespace wayfarrow::runner;
 using namespace std::chrono_literals;
 using wayfarrow::testing::ConsoleCapture;
+using wayfarrow::testing::wait_for_event;
+using wayfarrow::testing::wait_for_outcome;
 using wayfarrow::testing::FakeGeminiClient;
 using wayfarrow::testing::GatedGeminiClient;
 using wayfarrow::testing::ManualServices;
@@ -68,18 +71,6 @@ std::shared_ptr<FakeGeminiClient> limited_client(int limited) {
     return gateway::GeminiReply::answered(outcome ? GEMINI_OUTCOME : GEMINI_EVENT);
   });
   return client;
-}
-
-void wait_for_event(GameController& game) {
-  auto& mailbox = game.mailbox();
-  std::unique_lock lock(mailbox.mutex);
-  mailbox.changed.wait(lock, [&] { return mailbox.event.has_value(); });
-}
-
-void wait_for_outcome(GameController& game) {
-  auto& mailbox = game.mailbox();
-  std::unique_lock lock(mailbox.mutex);
-  mailbox.changed.wait(lock, [&] { return mailbox.outcome.has_value(); });
 }
 
 void wait_until_no_request_is_ending(GameController& game) {
