@@ -2,8 +2,9 @@
 # Builds the .deb with cpack from a finished build and checks what a user would get:
 #   - Depends names the SDL2 libraries (found by dpkg-shlibdeps), the video decoder's
 #     libraries when the build plays videos, and the two font packages;
-#   - the contents hold the program, its data, the desktop entry, the icon, the
-#     metainfo and the licence, and the typefaces only as links to the font packages;
+#   - the contents hold the program, its data (trail files, assets, sounds), the desktop
+#     entry, the icon, the metainfo and the licence, and the typefaces only as links to
+#     the font packages;
 #   - desktop-file-validate and appstreamcli validate the files as packaged.
 # Usage: check_deb.sh <build dir> <video: 1 when the build plays the travel videos>
 set -euo pipefail
@@ -47,6 +48,9 @@ holds bin/wayfarrow
 holds share/wayfarrow/assets/oregon_trail_map.png
 holds share/wayfarrow/trail/landmarks.json
 holds share/wayfarrow/trail/events/anywhere.json
+for name in travel_day event_due choice_taken check_passed check_failed landmark victory defeat trail_tune; do
+  holds "share/wayfarrow/sounds/$name.wav"
+done
 if [ "$video" = "1" ]; then
   for name in "eastern plains" "kansas crossings" "western plains" "rocky mountains" \
       "idaho valley" "blue mountains" "oregon"; do
