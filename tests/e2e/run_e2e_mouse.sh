@@ -42,12 +42,14 @@ has "--- Day 2 ---" || fail "the click on [SPACE] Travel did not travel"
 # Move onto the last choice, once the choices show: it becomes the selected one.
 choice() { python3 "$here/event_choices.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" "$@"; }
 last=""
-wait_until 30 eval 'last="$(choice last)"' || fail "no choice shows: $last"
+last_choice_shows() { last="$(choice last)"; }
+wait_until 30 last_choice_shows || fail "no choice shows: $last"
 # shellcheck disable=SC2086
 xdotool mousemove --sync $last
 now=""
-wait_until 30 eval 'now="$(choice selected-at $last)"' ||
-  fail "moving onto the last choice did not select it (pointer at $last: $now)"
+# shellcheck disable=SC2086
+last_choice_selected() { now="$(choice selected-at $last)"; }
+wait_until 30 last_choice_selected || fail "moving onto the last choice did not select it (pointer at $last: $now)"
 has "[Choice] Selected" && fail "moving the pointer took a choice"
 # shellcheck disable=SC2086
 click_at $last
@@ -65,14 +67,15 @@ wait_for "--- Day $((days + 1)) ---" 30 || fail "the continue hint did not bring
 # Quit by clicking "[Q] Quit". An event may have fallen due on the day just travelled
 # (its screen may come a moment after the day's lines): its last choice is taken and its
 # outcome continued first, then Quit is clicked again.
+outcomes=0
+outcome_came() { (($(count "[Resolution] ") > outcomes)); }
 quit_by_clicking() {
   has "exit=" && return 0
   if last="$(choice last 2> /dev/null)"; then
-    local outcomes
     outcomes="$(count "[Resolution] ")"
     # shellcheck disable=SC2086
     click_at $last
-    wait_until 30 eval '(($(count "[Resolution] ") > outcomes))' || fail "the click did not take the new event's choice"
+    wait_until 30 outcome_came || fail "the click did not take the new event's choice"
     click_canvas 800 685
   fi
   click_canvas 1500 840

@@ -90,6 +90,7 @@ _event_shown() { (($(events_shown) > _shown_before)); }
 # is on screen, each time waiting for the day's lines or the event (Space on the event
 # or loading screen does nothing, so a day whose event line came just after its lines
 # is caught next time).
+# shellcheck disable=SC2120  # the command is optional
 travel_to_event() {
   _shown_before=$(events_shown)
   _loading_before=$(count "$_loading_line")
