@@ -28,67 +28,60 @@ at() {
   echo "$((X + (WIDTH - iw) / 2 + $1 * iw / 1600)) $((Y + (HEIGHT - ih) / 2 + $2 * ih / 1000))"
 }
 # shellcheck disable=SC2046  # the two coordinates are two arguments
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.2; }
+# Returns at once: what a click did is read from the console or the screen.
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 # The Controls panel's columns are centred at 1248, 1374 and 1500, their hints at y 830 and 855.
 # shellcheck disable=SC2046
 click_canvas() { click_at $(at "$1" "$2"); }
 
 # Travel by clicking the hint until an event falls due.
-event=""
-for _ in $(seq 60); do
-  click_canvas 1248 840
-  if (($(events_shown) > 0)); then event=yes; break; fi
-  if has "[Loading] Waiting for event generation..."; then
-    wait_for "[Loading] Event ready:" 8 || wait_for "[Loading] Timeout" 8 || true
-    event=yes
-    break
-  fi
-done
-[ -n "$event" ] || fail "no event fell due after clicking [SPACE] Travel"
+travel_to_event click_canvas 1248 840
 echo "event: $(grep -o "Using prefetched: .*\|Event ready: .*\|Timeout.*" "$work/out" | head -n 1)"
 has "--- Day 2 ---" || fail "the click on [SPACE] Travel did not travel"
-sleep 0.5
 
-# Move onto the last choice: it becomes the selected one.
+# Move onto the last choice, once the choices show: it becomes the selected one.
 choice() { python3 "$here/event_choices.py" "$screen_file" "$X" "$Y" "$WIDTH" "$HEIGHT" "$@"; }
-last="$(choice last)" || fail "no choice shows: $last"
+last=""
+last_choice_shows() { last="$(choice last)"; }
+wait_until 30 last_choice_shows || fail "no choice shows: $last"
 # shellcheck disable=SC2086
 xdotool mousemove --sync $last
-selected=""
-for _ in $(seq 100); do
-  sleep 0.2
-  # shellcheck disable=SC2086
-  now="$(choice selected-at $last)" && selected=yes && break
-done
-[ -n "$selected" ] || fail "moving onto the last choice did not select it (pointer at $last: $now)"
+now=""
+# shellcheck disable=SC2086
+last_choice_selected() { now="$(choice selected-at $last)"; }
+wait_until 30 last_choice_selected || fail "moving onto the last choice did not select it (pointer at $last: $now)"
 has "[Choice] Selected" && fail "moving the pointer took a choice"
 # shellcheck disable=SC2086
 click_at $last
-wait_for "[Choice] Selected" 10 || fail "the click did not take the choice"
-wait_for "[Gemini] API disabled or offline, using fallback resolutions" 10 || fail "no deck resolution"
-sleep 0.5
+wait_for "[Choice] Selected" 30 || fail "the click did not take the choice"
+wait_for "[Gemini] API disabled or offline, using fallback resolutions" 30 || fail "no deck resolution"
 
-# Continue by clicking "[SPACE] Continue Journey" (centred at 800, 685), then travel again.
+# Continue by clicking "[SPACE] Continue Journey" (centred at 800, 685), then travel
+# again: the outcome is on screen from its console line on, and each click takes a
+# frame of its own, in order.
 days="$(count "--- Day ")"
 click_canvas 800 685
 click_canvas 1248 840
-wait_for "--- Day $((days + 1)) ---" 10 ||
-  has "[Event]" || fail "the continue hint did not bring the trail back"
+wait_for "--- Day $((days + 1)) ---" 30 || fail "the continue hint did not bring the trail back"
 
-# Quit by clicking "[Q] Quit".
-for _ in $(seq 5); do
-  has "exit=" && break
-  # Back on the trail (an event may have fallen due on the way: take its last choice).
+# Quit by clicking "[Q] Quit". An event may have fallen due on the day just travelled
+# (its screen may come a moment after the day's lines): its last choice is taken and its
+# outcome continued first, then Quit is clicked again.
+outcomes=0
+outcome_came() { (($(count "[Resolution] ") > outcomes)); }
+quit_by_clicking() {
+  has "exit=" && return 0
   if last="$(choice last 2> /dev/null)"; then
+    outcomes="$(count "[Resolution] ")"
     # shellcheck disable=SC2086
     click_at $last
-    sleep 0.5
+    wait_until 30 outcome_came || fail "the click did not take the new event's choice"
     click_canvas 800 685
   fi
   click_canvas 1500 840
-  sleep 0.5
-done
-wait_until 30 has "exit=" || true
+  wait_for "exit=" 2
+}
+wait_until 60 quit_by_clicking || true
 has "exit=0" || fail "the game did not exit with 0 after clicking [Q] Quit"
 has "Thanks for playing Wayfarrow!" || fail "no farewell line"
 [ -s "$work/data/wayfarrow/settings.txt" ] || fail "no settings file was written"

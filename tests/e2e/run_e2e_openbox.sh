@@ -53,39 +53,47 @@ picture_right() {  # what, seconds, [want]
 
 # The framed window lies inside the screen soon after opening (the game fits it within
 # a second; the bound is only there to catch a hang on a busy machine).
-inside=""
-for _ in $(seq 100); do
+framed_inside() {
   geometry
-  if ((frame_top > 0 && X - frame_left >= 0 && Y - frame_top >= 0 &&
-    X + WIDTH + frame_right <= 1366 && Y + HEIGHT + frame_bottom <= 768)); then
-    inside=yes
-    break
-  fi
-  sleep 0.1
-done
+  ((frame_top > 0 && X - frame_left >= 0 && Y - frame_top >= 0 &&
+    X + WIDTH + frame_right <= 1366 && Y + HEIGHT + frame_bottom <= 768))
+}
+inside=""
+wait_until 30 framed_inside && inside=yes
 echo "framed window: $X,$Y, $WIDTH x $HEIGHT, frame left $frame_left right $frame_right top $frame_top bottom $frame_bottom"
 [ -n "$inside" ] || fail "the window and its frame reach past the screen"
 ((WIDTH * 10 == HEIGHT * 16 && WIDTH % 8 == 0)) || fail "the window is not 16:10 with its width a multiple of 8"
 ((WIDTH >= 1100)) || fail "the window is smaller than it needs to be"
-picture_right "opened" 10
+picture_right "opened" 30
 
+# Maximised: the window manager says so and the window has another size.
+opened="${WIDTH}x${HEIGHT}"
+maximised_now() {
+  xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && geometry && [ "${WIDTH}x${HEIGHT}" != "$opened" ]
+}
 wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
-picture_right "maximised" 10
+wait_until 30 maximised_now || fail "the window manager did not maximise the window"
 maximised="${WIDTH}x${HEIGHT}"
+picture_right "maximised" 30 "$maximised"
 
 press F11
-picture_right "fullscreen" 10 1366x768
+picture_right "fullscreen" 30 1366x768
 press F11
-picture_right "back from fullscreen" 10 "$maximised"
+picture_right "back from fullscreen" 30 "$maximised"
 
+# The window manager puts the window back at its size from before the maximising; a
+# resize asked for before that is done would be undone by it.
+restored() {
+  ! xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED && geometry && [ "${WIDTH}x${HEIGHT}" != "$maximised" ]
+}
 wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
-sleep 0.3
+wait_until 30 restored || fail "the window manager did not take the maximising back"
 wmctrl -i -r "$wid" -e 0,40,30,1100,560
-picture_right "resized by the window manager" 10 1100x600
-# Not below the smallest size, where the key hints still read.
+picture_right "resized by the window manager" 30 1100x600
+# Not below the smallest size, where the key hints still read: the window manager's
+# 400 x 250 comes first, then the game's own smallest size.
 wmctrl -i -r "$wid" -e 0,40,30,400,250
-sleep 0.5
-picture_right "asked to shrink past the smallest size" 10 960x600
+picture_right "asked to shrink past the smallest size" 30 960x600
 
 press q
 wait_until 30 has "exit=" || true

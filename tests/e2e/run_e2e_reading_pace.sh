@@ -44,6 +44,8 @@ landmarks=0
 repaints=0
 waits=0
 loadings=0
+# The pauses of a second or so below are the reader's pace itself, which the prefetch
+# is judged against; every wait for the game goes by the console or the screen.
 while ((events < 9)); do
   press space
   sleep 1
@@ -71,7 +73,7 @@ while ((events < 9)); do
   if ((events == 5)); then
     # Escape on the waiting screen takes the built-in outcome instead of the one being
     # written (bench/quit_bench.sh measures how soon; the bound here only catches a hang).
-    sleep 0.5
+    wait_count "[Resolution] Generating for choice:" $((choices_before + 1)) 30 || fail "choice $events was not taken"
     press Escape
     wait_count "[Resolution] Skipped: using the built-in outcome" 1 30 || fail "Escape did not skip the wait"
   else

@@ -40,6 +40,8 @@ travel_to_event
 # moves the selection, which shows on the screen: once it has, the keys before it have
 # been handled too.
 shot_before="$work/before.xwd"
+# Stands still: the same picture a tenth of a second apart (this pause is the
+# condition's own, not a wait for something to happen).
 settled() { cp "$screen_file" "$shot_before"; sleep 0.1; cmp -s "$screen_file" "$shot_before"; }
 wait_until 30 settled || fail "the event screen never stood still"
 press alt+Return alt+Return Down

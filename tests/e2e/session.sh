@@ -17,7 +17,9 @@
 #                       starts fake_gemini.py (FAKE_GEMINI_LOG passes through) and sets
 #                       `port` once it listens on 127.0.0.1; fails at once, naming the
 #                       server, when it does not
-#   travel_to_event     Space until an event is on screen; events_shown counts them
+#   travel_to_event [COMMAND...]
+#                       Space (or COMMAND, a click say) until an event is on screen;
+#                       events_shown counts them
 #   press KEY...        the keys to the focused window, in order; returns at once: what
 #                       a key did is read from the console (wait_for, wait_until) or the
 #                       screen, never after a fixed pause
@@ -84,16 +86,18 @@ _day_or_event() {
   (($(count "--- Day ") > _days_before || $(events_shown) > _shown_before || $(count "$_loading_line") > _loading_before))
 }
 _event_shown() { (($(events_shown) > _shown_before)); }
-# Presses Space day after day (at most 60) until an event is on screen, each time
-# waiting for the day's lines or the event (Space on the event or loading screen does
-# nothing, so a day whose event line came just after its lines is caught next time).
+# Presses Space (or runs the command given) day after day (at most 60) until an event
+# is on screen, each time waiting for the day's lines or the event (Space on the event
+# or loading screen does nothing, so a day whose event line came just after its lines
+# is caught next time).
+# shellcheck disable=SC2120  # the command is optional
 travel_to_event() {
   _shown_before=$(events_shown)
   _loading_before=$(count "$_loading_line")
   for _ in $(seq 60); do
     _days_before=$(count "--- Day ")
-    press space
-    wait_until 30 _day_or_event || fail "Space on the trail did nothing within 30 s"
+    if (($#)); then "$@"; else press space; fi
+    wait_until 30 _day_or_event || fail "${*:-Space} on the trail did nothing within 30 s"
     _event_shown && return 0
     if (($(count "$_loading_line") > _loading_before)); then
       wait_until 30 _event_shown || fail "the loading screen did not end within 30 s"

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
+
+#include "base/console.hpp"
 
 namespace wayfarrow::ui {
 
 DecodeAheadVideo::DecodeAheadVideo(VideoSource source, std::size_t depth)
+    : DecodeAheadVideo(std::make_unique<VideoSource>(std::move(source)), depth) {}
+
+DecodeAheadVideo::DecodeAheadVideo(std::unique_ptr<FrameReader> source, std::size_t depth)
     : depth_(std::max<std::size_t>(depth, 1)), source_(std::move(source)), decoder_([this] { decode_loop(); }) {}
 
 DecodeAheadVideo::~DecodeAheadVideo() {
@@ -74,8 +80,12 @@ void DecodeAheadVideo::decode_loop() {
       changed_.notify_all();
       frame = VideoFrame{};
     }
-  } catch (const std::exception&) {
-    // Out of memory for a frame: the video ends here, the game goes on without it.
+  } catch (const std::exception& failure) {
+    // Out of memory for a frame, say: the video ends here, the game goes on without it.
+    base::console_line(std::string("[UI] Video stopped: ") + failure.what());
+  } catch (...) {
+    // Nothing may leave the thread: an exception there would end the whole program.
+    base::console_line("[UI] Video stopped: an unknown error");
   }
   {
     const std::lock_guard lock(mutex_);
@@ -85,14 +95,14 @@ void DecodeAheadVideo::decode_loop() {
 }
 
 bool DecodeAheadVideo::decode_one(VideoFrame& frame, bool& any_since_start) {
-  if (source_.read(frame)) {
+  if (source_->read(frame)) {
     any_since_start = true;
     return true;
   }
   // The end of the file. One that gave no frame since its start never will; any other
   // goes back to its start and plays on.
-  if (!any_since_start || !source_.rewind()) return false;
-  any_since_start = source_.read(frame);
+  if (!any_since_start || !source_->rewind()) return false;
+  any_since_start = source_->read(frame);
   return any_since_start;
 }
 

@@ -6,7 +6,11 @@
 // decode: neither a key frame nor the seek back to the start of the loop falls on the
 // frame that shows it.
 //
-// Threads: the decoding thread alone uses the VideoSource; finished frames and the
+// Should the reader fail with an exception, the video ends there: the decoding thread
+// prints "[UI] Video stopped: {error}" once and stops, and next() gives null from then
+// on; the game goes on with the travel view's placeholder.
+//
+// Threads: the decoding thread alone uses the reader; finished frames and the
 // buffers they travel in cross between the two threads only under the one mutex, each
 // buffer owned by one side at a time. The object itself is used from one thread (the
 // main thread); destroying it stops the decoder and waits for it (at most the one frame
@@ -15,10 +19,12 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "game/ui/frame_reader.hpp"
 #include "game/ui/video_source.hpp"
 
 namespace wayfarrow::ui {
@@ -31,6 +37,8 @@ class DecodeAheadVideo {
 
   // Takes the open video and starts decoding it. `depth` is at least 1.
   explicit DecodeAheadVideo(VideoSource source, std::size_t depth = DEFAULT_DEPTH);
+  // The same with any reader of frames; `source` is not null.
+  explicit DecodeAheadVideo(std::unique_ptr<FrameReader> source, std::size_t depth = DEFAULT_DEPTH);
   ~DecodeAheadVideo();
   DecodeAheadVideo(const DecodeAheadVideo&) = delete;
   DecodeAheadVideo& operator=(const DecodeAheadVideo&) = delete;
@@ -57,7 +65,7 @@ class DecodeAheadVideo {
   bool decode_one(VideoFrame& frame, bool& any_since_start);
 
   const std::size_t depth_;
-  VideoSource source_;  // the decoding thread's alone once it runs
+  const std::unique_ptr<FrameReader> source_;  // the decoding thread's alone once it runs
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

@@ -89,6 +89,7 @@ struct VideoSource::Decoder {
   ScalerKey scaler_made_for;
   int stream = -1;
   bool draining = false;  // the file is read to its end; the decoder gives out what it holds
+  bool seeks_refused = false;  // tests: every seek fails, so rewind() opens the file again
   std::int64_t next_number = 0;
 
   // Opens the file and its video decoder. Throws only when the file cannot be read at
@@ -195,7 +196,7 @@ struct VideoSource::Decoder {
     if (!codec) return false;
     const AVStream* video = format->streams[stream];
     const std::int64_t start = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
-    if (av_seek_frame(format.get(), stream, start, AVSEEK_FLAG_BACKWARD) >= 0) {
+    if (!seeks_refused && av_seek_frame(format.get(), stream, start, AVSEEK_FLAG_BACKWARD) >= 0) {
       avcodec_flush_buffers(codec.get());
       draining = false;
       next_number = 0;
@@ -237,6 +238,10 @@ bool VideoSource::read(VideoFrame& frame) { return decoder_ && decoder_->read(fr
 
 bool VideoSource::rewind() { return decoder_ && decoder_->rewind(); }
 
+void VideoSource::refuse_seeks() {
+  if (decoder_) decoder_->seeks_refused = true;
+}
+
 #else
 
 struct VideoSource::Decoder {};
@@ -250,6 +255,8 @@ VideoSource::VideoSource(const std::filesystem::path&, PixelLayout) {
 bool VideoSource::read(VideoFrame&) { return false; }
 
 bool VideoSource::rewind() { return false; }
+
+void VideoSource::refuse_seeks() {}
 
 #endif
 

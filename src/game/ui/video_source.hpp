@@ -9,11 +9,11 @@
 // One open file per object, released when the object goes. Not thread-safe: one thread
 // at a time uses it (DecodeAheadVideo hands it to a decoding thread of its own).
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
-#include <vector>
+
+#include "game/ui/frame_reader.hpp"
 
 namespace wayfarrow::ui {
 
@@ -27,16 +27,7 @@ enum class PixelLayout {
   ABGR8888,  // 0xFFBBGGRR
 };
 
-// One decoded frame: width x height pixels in one 32-bit word each, rows packed one
-// after another.
-struct VideoFrame {
-  int width = 0;
-  int height = 0;
-  std::int64_t number = 0;  // 0 for the first frame of the file, counting up to its last
-  std::vector<std::uint32_t> pixels;
-};
-
-class VideoSource {
+class VideoSource final : public FrameReader {
  public:
   // The decoder's short name, as the console lines name it.
   static constexpr std::string_view LIBRARY_NAME = "FFmpeg";
@@ -51,7 +42,7 @@ class VideoSource {
   // there is no decoder, when the file cannot be read at all (missing, no permission,
   // not a regular file) or when the decoder cannot get the memory it needs.
   explicit VideoSource(const std::filesystem::path& file, PixelLayout layout = PixelLayout::XRGB8888);
-  ~VideoSource();
+  ~VideoSource() override;
   VideoSource(VideoSource&&) noexcept;
   VideoSource& operator=(VideoSource&&) noexcept;
   VideoSource(const VideoSource&) = delete;
@@ -60,11 +51,16 @@ class VideoSource {
   // Reads the next frame into `frame`, reusing its buffer; false at the end of the
   // video, where a damaged or cut-off file ends too, or when nothing can be decoded
   // (then `frame` keeps its buffer but its content is unspecified).
-  bool read(VideoFrame& frame);
+  bool read(VideoFrame& frame) override;
 
-  // Goes back to the start, so that the next read gives frame 0 again. False when the
-  // file cannot be read from its start (a file that never decoded).
-  bool rewind();
+  // Goes back to the start, so that the next read gives frame 0 again: by a seek in the
+  // open file, or, when the file will not seek, by opening it again. False when the
+  // file cannot be read from its start (a file that never decoded, or one gone since).
+  bool rewind() override;
+
+  // From now on every seek fails, as in a file that cannot seek, so that rewind() has
+  // to open the file again. For tests: the game's own files all seek.
+  void refuse_seeks();
 
  private:
   struct Decoder;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "support/console_capture.hpp"
 #include "video_files.hpp"
 
 namespace wayfarrow::ui {
@@ -129,6 +133,104 @@ TEST_F(DecodeAheadVideoTest, StopsAtOnceWhereverTheDecoderIs) {
       const VideoFrame* frame = video.next();
       ASSERT_NE(frame, nullptr);
       EXPECT_EQ(frame->number, 0);
+    }
+  }
+}
+
+TEST_F(DecodeAheadVideoTest, FileThatWillNotSeekLoopsByOpeningAgain) {
+  const Rgba colours[] = {RED_FRAME, GREEN_FRAME, BLUE_FRAME};
+  VideoSource source(directory_.file("three.mp4"));
+  source.refuse_seeks();
+  DecodeAheadVideo video(std::move(source), 2);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    const VideoFrame* frame = video.next();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->number, i % 3);
+    EXPECT_TRUE(near(centre_colour(*frame), colours[i % 3])) << ::testing::PrintToString(centre_colour(*frame));
+  }
+  EXPECT_TRUE(video.yields_frames());
+}
+
+// How a scripted reader goes wrong.
+enum class Fault {
+  READ_THROWS_ERROR,   // a std::runtime_error from one read
+  READ_THROWS_OTHER,   // something that is no std::exception
+  REWIND_THROWS,       // a std::runtime_error from the rewind
+  REWIND_FAILS,        // the rewind says false, as a file gone since does
+};
+
+// A loop of `length` one-pixel frames numbered 0, 1, ... that goes wrong as told: on
+// read number `failing_read` (0 for the first), or at its first rewind.
+class ScriptedReader final : public FrameReader {
+ public:
+  ScriptedReader(int length, Fault fault, int failing_read) : length_(length), fault_(fault), failing_read_(failing_read) {}
+
+  bool read(VideoFrame& frame) override {
+    if (reads_++ == failing_read_) {
+      if (fault_ == Fault::READ_THROWS_ERROR) throw std::runtime_error("the disk went away");
+      if (fault_ == Fault::READ_THROWS_OTHER) throw 7;
+    }
+    if (position_ == length_) return false;
+    frame.width = 1;
+    frame.height = 1;
+    frame.number = position_++;
+    frame.pixels.assign(1, static_cast<std::uint32_t>(frame.number));
+    return true;
+  }
+
+  bool rewind() override {
+    if (fault_ == Fault::REWIND_THROWS) throw std::runtime_error("the file will not seek");
+    if (fault_ == Fault::REWIND_FAILS) return false;
+    position_ = 0;
+    return true;
+  }
+
+ private:
+  int length_;
+  Fault fault_;
+  int failing_read_;
+  int reads_ = 0;
+  int position_ = 0;
+};
+
+// A reader that fails mid-way ends the video where it failed: the frames before come
+// in order, then none, without a hang in next() or in the join; an exception is
+// reported once, whatever it is, and a rewind that only says no ends the video quietly.
+TEST(DecodeAheadVideoFaults, AReaderThatFailsEndsTheVideoAndAnExceptionIsReportedOnce) {
+  struct Case {
+    const char* name;
+    int length;
+    Fault fault;
+    int failing_read;  // -1: none
+    int frames;        // shown before the end
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"read throws mid-way", 5, Fault::READ_THROWS_ERROR, 2, 2, {"[UI] Video stopped: the disk went away"}},
+      {"read throws at once", 5, Fault::READ_THROWS_ERROR, 0, 0, {"[UI] Video stopped: the disk went away"}},
+      {"read throws something odd", 5, Fault::READ_THROWS_OTHER, 3, 3, {"[UI] Video stopped: an unknown error"}},
+      {"read throws in the second loop", 2, Fault::READ_THROWS_ERROR, 4, 3, {"[UI] Video stopped: the disk went away"}},
+      {"rewind throws", 2, Fault::REWIND_THROWS, -1, 2, {"[UI] Video stopped: the file will not seek"}},
+      {"rewind fails", 2, Fault::REWIND_FAILS, -1, 2, {}},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t depth : {std::size_t{1}, DecodeAheadVideo::DEFAULT_DEPTH}) {
+      SCOPED_TRACE(std::string(c.name) + ", depth " + std::to_string(depth));
+      wayfarrow::testing::ConsoleCapture console;
+      {
+        DecodeAheadVideo video(std::make_unique<ScriptedReader>(c.length, c.fault, c.failing_read), depth);
+        for (int i = 0; i < c.frames; ++i) {
+          const VideoFrame* frame = video.next();
+          ASSERT_NE(frame, nullptr) << "frame " << i;
+          EXPECT_EQ(frame->number, i % c.length);
+        }
+        EXPECT_EQ(video.next(), nullptr);
+        EXPECT_FALSE(video.yields_frames());
+        EXPECT_EQ(video.wait_until_ahead(), 0u);
+        EXPECT_EQ(video.next(), nullptr);
+      }
+      EXPECT_EQ(console.lines(), c.lines);
     }
   }
 }

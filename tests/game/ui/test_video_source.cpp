@@ -196,5 +196,67 @@ TEST_F(VideoSourceTest, FileCutBeforeItsFirstFrameGivesNoFrames) {
   EXPECT_FALSE(source.rewind());
 }
 
+// A file that will not seek is opened again to go back to its start: the frames after
+// that are the same as from a seek, numbered from 0 again, however often it happens.
+TEST_F(VideoSourceTest, FileThatWillNotSeekIsOpenedAgainToRewind) {
+  ASSERT_NO_FATAL_FAILURE(video_files::write_video(directory_.file("three.mp4"), {RED_FRAME, GREEN_FRAME, BLUE_FRAME}));
+  std::vector<VideoFrame> expected;
+  {
+    VideoSource seeking(directory_.file("three.mp4"));
+    expected = read_all(seeking);
+  }
+  ASSERT_EQ(expected.size(), 3u);
+
+  VideoSource source(directory_.file("three.mp4"));
+  source.refuse_seeks();
+  EXPECT_EQ(read_all(source).size(), 3u);
+  // Rewound at the end, then again at the end, in the middle, and straight after a
+  // rewind.
+  for (const std::size_t read_before : {std::size_t{3}, std::size_t{1}, std::size_t{0}}) {
+    SCOPED_TRACE(read_before);
+    ASSERT_TRUE(source.rewind());
+    VideoFrame frame;
+    for (std::size_t i = 0; i < read_before; ++i) ASSERT_TRUE(source.read(frame));
+    ASSERT_TRUE(source.rewind());
+    const std::vector<VideoFrame> again = read_all(source);
+    ASSERT_EQ(again.size(), expected.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+      EXPECT_EQ(again[i].number, static_cast<std::int64_t>(i));
+      EXPECT_EQ(again[i].pixels, expected[i].pixels) << "frame " << i;
+    }
+  }
+}
+
+// Should the file be gone when it is to be opened again, the rewind says so and the
+// source gives no further frames; nothing throws.
+TEST_F(VideoSourceTest, FileGoneBeforeItIsOpenedAgainEndsTheVideo) {
+  struct Case {
+    const char* name;
+    void (*replace)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"a folder in its place",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+      {"no video in its place", [](const std::filesystem::path& file) { video_files::write_garbage(file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = directory_.file(std::string(c.name) + ".mp4");
+    ASSERT_NO_FATAL_FAILURE(video_files::write_video(file, {RED_FRAME, GREEN_FRAME}));
+    VideoSource source(file);
+    source.refuse_seeks();
+    EXPECT_EQ(read_all(source).size(), 2u);
+    c.replace(file);
+    EXPECT_FALSE(source.rewind());
+    VideoFrame frame;
+    EXPECT_FALSE(source.read(frame));
+    EXPECT_FALSE(source.rewind());
+  }
+}
+
 }  // namespace
 }  // namespace wayfarrow::ui

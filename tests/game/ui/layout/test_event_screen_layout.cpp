@@ -103,6 +103,7 @@ TEST(EventScreenLayout, DegenerateCountsStayFinite) {
   const EventScreenLayout none = event_screen_layout(1600, 1000, 0);
   EXPECT_EQ(none.rows, 0);
   EXPECT_EQ(none.start_y, 195);
+  EXPECT_EQ(none.header_panel, (Rect{40, 495, 1520, 60}));
   EXPECT_EQ(none.hint_centre.y, 585);
   const EventScreenLayout huge = event_screen_layout(1600, 1000, std::size_t{1} << 40);
   EXPECT_EQ(huge.choice_count, 10'000);

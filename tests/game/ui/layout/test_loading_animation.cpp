@@ -32,8 +32,11 @@ TEST(LoadingAnimation, AfterOnePointTwoSixSeconds) {
   EXPECT_EQ(f.wagons[2].x, -274);
   EXPECT_FALSE(f.wagons[2].visible);
   EXPECT_NEAR(f.wheel_angle_degrees, 226.8, 1e-9);
-  // 226.8 degrees: cos -0.6845, sin -0.7290, truncated toward zero.
-  EXPECT_EQ(f.spoke_ends[0], (Point{-34, -36}));
+  // 226.8 degrees: cos -0.6845, sin -0.7290, truncated toward zero; the other spokes
+  // 45 degrees apart from there.
+  const std::array<Point, 8> spokes{{{-34, -36}, {1, -49}, {36, -34}, {49, 1},
+                                     {34, 36}, {-1, 49}, {-36, 34}, {-49, -1}}};
+  EXPECT_EQ(f.spoke_ends, spokes);
 }
 
 TEST(LoadingAnimation, TwoSecondsCompleteTheWheelTurn) {
@@ -41,7 +44,7 @@ TEST(LoadingAnimation, TwoSecondsCompleteTheWheelTurn) {
   EXPECT_EQ(f.working_line, "Gemini 3 AI at work   ");
   EXPECT_EQ(f.wagons[0].x, 100);
   EXPECT_NEAR(f.wheel_angle_degrees, 0.0, 1e-9);
-  EXPECT_EQ(f.spoke_ends[0], (Point{50, 0}));
+  EXPECT_EQ(f.spoke_ends, loading_frame(0.0, 1600).spoke_ends);
 }
 
 TEST(LoadingAnimation, DotsStepEveryHalfSecond) {
@@ -72,6 +75,9 @@ TEST(LoadingAnimation, ConvoyVisibilityAndRestart) {
     SCOPED_TRACE(c.t);
     const LoadingFrame f = loading_frame(c.t, 1600);
     EXPECT_EQ(f.wagons[0].x, c.lead_x);
+    // The others follow 150 and 300 behind.
+    EXPECT_EQ(f.wagons[1].x, c.lead_x - 150);
+    EXPECT_EQ(f.wagons[2].x, c.lead_x - 300);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(f.wagons[i].visible, c.visible[i]) << i;
   }
 }

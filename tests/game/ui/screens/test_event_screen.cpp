@@ -9,6 +9,7 @@
 
 #include "game/events/fallback_deck.hpp"
 #include "game/ui/layout/event_screen_layout.hpp"
+#include "game/ui/layout/screen_layout.hpp"
 #include "game/ui/travel_video.hpp"
 #include "screen_checks.hpp"
 
@@ -237,9 +238,15 @@ TEST_F(EventScreenTest, SelectionOutOfRangeHighlightsNone) {
   }
 }
 
+// The top border of the Resources panel, where the event screen's status row puts it.
+Rect resources_top_border() {
+  const Rect resources = status_panels_layout(1600, event_status_top(1000)).resources;
+  return Rect{resources.x, resources.y, resources.w, 6};
+}
+
 TEST_F(EventScreenTest, StatusPanelsInTheEventVariant) {
   const FrameImage f = draw(event_with(7), 0);
-  EXPECT_TRUE(all_colour(f, Rect{15, 800, 480, 6}, GOLD));
+  EXPECT_TRUE(all_colour(f, resources_top_border(), GOLD));
   EXPECT_TRUE(all_colour(f, Rect{1173, 808, 404, 174}, BLACK)) << "empty Controls panel";
 }
 
@@ -262,12 +269,13 @@ TEST_F(EventScreenTest, HostileTextsDoNotStopTheScreen) {
   event.choices[1] = locked_choice(locked_text);
   const FrameImage f = draw(event, 1);
   EXPECT_EQ(f.width, 1600);
-  EXPECT_TRUE(all_colour(f, Rect{15, 800, 480, 6}, GOLD));
+  EXPECT_TRUE(all_colour(f, resources_top_border(), GOLD));
 }
 
 TEST_F(EventScreenTest, NoChoicesAtAll) {
   const FrameImage f = draw(event_with(0), 0);
-  EXPECT_TRUE(all_colour(f, Rect{40, 495, 4, 60}, BRIGHT_YELLOW)) << "header at 495";
+  const Rect header = event_screen_layout(1600, 1000, 0).header_panel;
+  EXPECT_TRUE(all_colour(f, Rect{header.x, header.y, 4, header.h}, BRIGHT_YELLOW)) << "the header";
 }
 
 }  // namespace

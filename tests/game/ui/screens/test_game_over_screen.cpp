@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/layout/game_over_layout.hpp"
 #include "screen_checks.hpp"
 
 namespace wayfarrow::ui {
@@ -9,6 +10,10 @@ namespace {
 
 using screen_checks::all_colour;
 using screen_checks::count_colour;
+
+// Where the panels and lines stand is the layout's to say (its own tests check the
+// numbers); these tests read the places from it and check what is drawn there.
+constexpr GameOverLayout LAYOUT = game_over_layout(1600);
 
 class GameOverScreenTest : public screen_checks::ScreenTest {
  protected:
@@ -35,20 +40,28 @@ TEST_F(GameOverScreenTest, VictoryAndDefeatColours) {
     s.victory = c.victory;
     const FrameImage f = draw(s);
     EXPECT_EQ(f.at(5, 5), c.background);
-    EXPECT_TRUE(all_colour(f, Rect{400, 100, 800, 6}, c.border));
-    EXPECT_EQ(f.at(1180, 210), c.banner);
+    const Rect banner = LAYOUT.banner;
+    EXPECT_TRUE(all_colour(f, Rect{banner.x, banner.y, banner.w, 6}, c.border));
+    EXPECT_EQ(f.at(banner.x + banner.w - 20, banner.y + banner.h - 10), c.banner);
     // The title in the border colour, emoji from the symbol face at both ends.
-    EXPECT_GT(count_colour(f, Rect{450, 140, 700, 40}, c.border), 200);
-    // The message around y 260, the statistics on parchment.
-    EXPECT_GT(count_colour(f, Rect{400, 246, 800, 28}, c.message), 100);
-    EXPECT_GE(screen_checks::strongest_contrast(f, Rect{400, 246, 800, 28}, c.background), LARGE_TEXT_CONTRAST);
-    EXPECT_TRUE(all_colour(f, Rect{450, 340, 700, 6}, DARK_BROWN));
-    EXPECT_EQ(f.at(1130, 600), TAN);
-    EXPECT_GT(count_colour(f, Rect{560, 352, 480, 28}, DARK_BROWN), 100) << "statistics heading";
-    EXPECT_GT(count_colour(f, Rect{600, 420, 300, 26}, DARK_BROWN), 100) << "days";
-    EXPECT_GT(count_colour(f, Rect{600, 470, 300, 26}, DARK_BROWN), 100) << "miles";
+    const Point title = LAYOUT.title_centre;
+    EXPECT_GT(count_colour(f, Rect{title.x - 350, title.y - 20, 700, 40}, c.border), 200);
+    // The message, then the statistics on parchment.
+    const Rect message{LAYOUT.message_centre.x - 400, LAYOUT.message_centre.y - 14, 800, 28};
+    EXPECT_GT(count_colour(f, message, c.message), 100);
+    EXPECT_GE(screen_checks::strongest_contrast(f, message, c.background), LARGE_TEXT_CONTRAST);
+    const Rect panel = LAYOUT.statistics_panel;
+    EXPECT_TRUE(all_colour(f, Rect{panel.x, panel.y, panel.w, 6}, DARK_BROWN));
+    EXPECT_EQ(f.at(panel.x + panel.w - 20, panel.y + panel.h - 20), TAN);
+    const Point heading = LAYOUT.heading_centre;
+    EXPECT_GT(count_colour(f, Rect{heading.x - 240, heading.y - 13, 480, 28}, DARK_BROWN), 100)
+        << "statistics heading";
+    const auto& [days, miles, survivors] = LAYOUT.stat_lines;
+    EXPECT_GT(count_colour(f, Rect{days.x, days.y, 300, 26}, DARK_BROWN), 100) << "days";
+    EXPECT_GT(count_colour(f, Rect{miles.x, miles.y, 300, 26}, DARK_BROWN), 100) << "miles";
     // The restart hint.
-    EXPECT_TRUE(all_colour(f, Rect{500, 660, 600, 6}, GOLD));
+    const Rect hint = LAYOUT.hint_panel;
+    EXPECT_TRUE(all_colour(f, Rect{hint.x, hint.y, hint.w, 6}, GOLD));
     EXPECT_GT(count_colour(f, Rect{520, 686, 560, 28}, BRIGHT_YELLOW), 100);
   }
 }
@@ -68,7 +81,8 @@ TEST_F(GameOverScreenTest, SurvivorsColouredByHowManyLive) {
     state::GameState s;
     for (std::size_t i = 0; i < 4; ++i) s.party[i].health = c.health[i];
     const FrameImage f = draw(s);
-    const Rect line{600, 520, 400, 26};
+    const Point survivors = LAYOUT.stat_lines[2];
+    const Rect line{survivors.x, survivors.y, 400, 26};
     EXPECT_GT(count_colour(f, line, c.colour), 100);
     EXPECT_GE(screen_checks::strongest_contrast(f, line, TAN), TEXT_CONTRAST);
     for (const Rgba other : {DARK_GREEN, DARK_ORANGE, DARK_RED}) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/ui/layout/inventory_listing.hpp"
 #include "screen_checks.hpp"
 
 namespace wayfarrow::ui {
@@ -55,13 +58,21 @@ TEST_F(InventoryScreenTest, PanelsIconsAndResourceLines) {
   EXPECT_GT(count_colour(f, Rect{600, 738, 400, 26}, OFF_WHITE), 100) << "escape hint";
 }
 
-TEST_F(InventoryScreenTest, ItemsThreeToARow) {
-  const FrameImage f = draw(state::GameState{});  // four items: three, then one
-  for (const Point p : {Point{70, 390}, Point{420, 390}, Point{770, 390}, Point{70, 430}}) {
-    SCOPED_TRACE(p.x * 10000 + p.y);
-    EXPECT_GT(count_colour(f, Rect{p.x, p.y, 200, 26}, DARK_BROWN), 50);
+// Where the items stand is the listing's to say (its own tests check the numbers);
+// these tests read the places from it and check what is drawn there.
+TEST_F(InventoryScreenTest, ItemsWhereTheListingPutsThem) {
+  const state::GameState s;  // four items: three, then one
+  const FrameImage f = draw(s);
+  const std::vector<InventoryLine> lines = inventory_listing(s.inventory, catalog_);
+  ASSERT_EQ(lines.size(), 4u);
+  for (const InventoryLine& line : lines) {
+    SCOPED_TRACE(line.text);
+    EXPECT_GT(count_colour(f, Rect{line.top_left.x, line.top_left.y, 200, 26}, DARK_BROWN), 50);
   }
-  EXPECT_EQ(count_colour(f, Rect{420, 430, 600, 26}, DARK_BROWN), 0);
+  // Nothing beside the last one in its row.
+  const Point last = lines.back().top_left;
+  const Point second = lines[1].top_left;
+  EXPECT_EQ(count_colour(f, Rect{second.x, last.y, 600, 26}, DARK_BROWN), 0);
 }
 
 TEST_F(InventoryScreenTest, EmptyInventorySaysSoInDarkGrey) {
@@ -72,9 +83,11 @@ TEST_F(InventoryScreenTest, EmptyInventorySaysSoInDarkGrey) {
 }
 
 TEST_F(InventoryScreenTest, TwentyFourItemsAtMost) {
-  const FrameImage full = draw(with_items(24));
-  // The 24th item, last row, third column.
-  EXPECT_GT(count_colour(full, Rect{770, 670, 200, 26}, DARK_BROWN), 50);
+  const state::GameState s = with_items(24);
+  const FrameImage full = draw(s);
+  // The 24th item, where the listing puts it.
+  const Point last = inventory_listing(s.inventory, catalog_).back().top_left;
+  EXPECT_GT(count_colour(full, Rect{last.x, last.y, 200, 26}, DARK_BROWN), 50);
   // A 25th item (sorting last) changes nothing on the screen.
   const FrameImage over = draw(with_items(25));
   EXPECT_EQ(over.pixels, full.pixels);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/ui/layout/loading_animation.hpp"
 #include "game/ui/screens/outcome_wait_screen.hpp"
 #include "screen_checks.hpp"
 
@@ -53,48 +54,35 @@ TEST_F(LoadingScreenTest, BackgroundBannerAndHints) {
   EXPECT_GE(screen_checks::strongest_contrast(f, Rect{600, 638, 400, 24}, ORANGE), TEXT_CONTRAST);
 }
 
-TEST_F(LoadingScreenTest, WagonsCrossAtAHundredPixelsASecond) {
-  // The bed of a 48-pixel wagon icon is dark brown at (x + 24, 380).
-  auto wagon_at = [](const FrameImage& f, int x) { return f.at(x + 24, 380) == DARK_BROWN; };
-  struct Case {
-    double t;
-    std::vector<int> drawn;
-  };
-  const Case cases[] = {
-      {0.0, {}},
-      {1.26, {26}},
-      {2.0, {100}},
-      {4.0, {300, 150, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.t);
-    const FrameImage f = draw(c.t);
-    int bed_pixels = count_colour(f, Rect{0, 374, 1600, 20}, DARK_BROWN);
-    EXPECT_EQ(bed_pixels > 0, !c.drawn.empty());
-    for (const int x : c.drawn) EXPECT_TRUE(wagon_at(f, x)) << x;
+// Where the wagons and the spokes stand at a moment is the animation's to say (its own
+// tests check the numbers); these tests read the places from it and check what is
+// drawn there.
+TEST_F(LoadingScreenTest, WagonsStandWhereTheAnimationPutsThem) {
+  // The bed of a 48-pixel wagon icon, from x to x + 48, is dark brown at (x + 24, 380).
+  const Rect row{0, 374, 1600, 20};
+  // Before the convoy comes in, the lead wagon alone, the lead wagon further on, all three.
+  for (const double t : {0.0, 1.26, 2.0, 4.0}) {
+    SCOPED_TRACE(t);
+    const LoadingFrame moment = loading_frame(t, 1600);
+    const FrameImage f = draw(t);
+    int in_wagons = 0;
+    for (const LoadingWagon& wagon : moment.wagons) {
+      if (!wagon.visible) continue;
+      EXPECT_EQ(f.at(wagon.x + 24, 380), DARK_BROWN) << wagon.x;
+      in_wagons += count_colour(f, Rect{wagon.x, row.y, 50, row.h}, DARK_BROWN);
+    }
+    // Nothing in the row beside the wagons the animation shows.
+    EXPECT_EQ(count_colour(f, row, DARK_BROWN), in_wagons);
   }
-  // Only the lead wagon at 1.26 s: the ones at -124 and -274 are not drawn.
-  const FrameImage f = draw(1.26);
-  EXPECT_EQ(count_colour(f, Rect{0, 374, 26, 20}, DARK_BROWN), 0);
-  EXPECT_EQ(count_colour(f, Rect{75, 374, 1525, 20}, DARK_BROWN), 0);
 }
 
 TEST_F(LoadingScreenTest, WheelSpokesTurnHalfATurnASecond) {
   const Point hub{800, 550};
-  struct Case {
-    double t;
-    std::vector<Point> spoke_ends;
-  };
-  const Case cases[] = {
-      {0.0, {{50, 0}, {35, 35}, {0, 50}, {-35, 35}, {-50, 0}, {-35, -35}, {0, -50}, {35, -35}}},
-      // 226.8 degrees.
-      {1.26, {{-34, -36}, {1, -49}, {36, -34}, {49, 1}, {34, 36}, {-1, 49}, {-36, 34}, {-49, -1}}},
-      {2.0, {{50, 0}, {35, 35}, {0, 50}, {-35, 35}, {-50, 0}, {-35, -35}, {0, -50}, {35, -35}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.t);
-    const FrameImage f = draw(c.t);
-    for (const Point end : c.spoke_ends) {
+  // At the start, at 226.8 degrees, and a whole turn on.
+  for (const double t : {0.0, 1.26, 2.0}) {
+    SCOPED_TRACE(t);
+    const FrameImage f = draw(t);
+    for (const Point end : loading_frame(t, 1600).spoke_ends) {
       SCOPED_TRACE(::testing::PrintToString(end.x) + "," + ::testing::PrintToString(end.y));
       // A spoke runs from the hub to its end, both included.
       EXPECT_EQ(f.at(hub.x + end.x, hub.y + end.y), TAN);

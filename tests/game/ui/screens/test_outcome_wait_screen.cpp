@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/layout/loading_animation.hpp"
 #include "game/ui/screens/loading_screen.hpp"
 #include "screen_checks.hpp"
 
@@ -23,15 +24,19 @@ TEST_F(OutcomeWaitScreenTest, LoadingStyleWithTitleTimerWheelAndHintButNoWagons)
   EXPECT_EQ(count_colour(f, Rect{600, 222, 400, 28}, OFF_WHITE), 0) << "no working line";
   EXPECT_GT(count_colour(f, Rect{700, 440, 200, 22}, LOADING_HINT_COLOUR), 30) << "seconds";
   EXPECT_GT(count_colour(f, Rect{600, 638, 400, 24}, LOADING_HINT_COLOUR), 100) << "escape hint";
-  EXPECT_EQ(f.at(800, 550), GOLD) << "wheel hub";
-  EXPECT_EQ(f.at(850, 550), TAN) << "spoke at 0 degrees";
+  // The wheel turns as the loading screen's does (its spokes are the animation's).
+  const Point hub{800, 550};
+  EXPECT_EQ(f.at(hub.x, hub.y), GOLD) << "wheel hub";
+  const Point first = loading_frame(0.0, 1600).spoke_ends[0];
+  EXPECT_EQ(f.at(hub.x + first.x, hub.y + first.y), TAN) << "the first spoke";
 
   // The title is the outcome's, not the loading screen's, and at four seconds, when
   // the loading screen's convoy would stand at 0, 150 and 300, no wagon shows.
   render_outcome_wait_screen(ui(), 4.0);
   const FrameImage later = frame();
   EXPECT_EQ(count_colour(later, Rect{0, 374, 1600, 20}, DARK_BROWN), 0);
-  EXPECT_EQ(later.at(800, 600), TAN) << "spoke at 90 degrees after 4 s (two whole turns)";
+  const Point third = loading_frame(4.0, 1600).spoke_ends[2];
+  EXPECT_EQ(later.at(hub.x + third.x, hub.y + third.y), TAN) << "the third spoke after 4 s (two whole turns)";
   const int title_width = ui().text_width(FontRole::TITLE, "Writing the Outcome...");
   int ink = 0;
   for (int x = 800 - title_width / 2 - 4; x <= 800 + title_width / 2 + 4; ++x) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/layout/resolution_layout.hpp"
 #include "screen_checks.hpp"
 
 namespace wayfarrow::ui {
@@ -10,6 +11,10 @@ namespace {
 using screen_checks::all_colour;
 using screen_checks::count_colour;
 using screen_checks::ink_bounds;
+
+// Where the panels and the text stand is the layout's to say (its own tests check the
+// numbers); these tests read the places from it and check what is drawn there.
+constexpr ResolutionLayout LAYOUT = resolution_layout(1600);
 
 class ResolutionScreenTest : public screen_checks::ScreenTest {
  protected:
@@ -22,25 +27,30 @@ class ResolutionScreenTest : public screen_checks::ScreenTest {
 TEST_F(ResolutionScreenTest, PanelsCornersAndHint) {
   const FrameImage f = draw("The ferry held. You crossed without losing a thing.");
   EXPECT_EQ(f.at(5, 5), DARK_GRAY);
-  EXPECT_TRUE(all_colour(f, Rect{500, 30, 600, 6}, GOLD));
-  EXPECT_EQ(f.at(1090, 110), DARK_BROWN);
-  EXPECT_GT(count_colour(f, Rect{520, 55, 560, 40}, BRIGHT_YELLOW), 200) << "*** OUTCOME ***";
-  // The parchment panel from y 150 to 600 with its four corner squares.
-  EXPECT_TRUE(all_colour(f, Rect{80, 150, 6, 450}, DARK_BROWN));
-  EXPECT_EQ(f.at(1400, 500), TAN);
-  for (const Point corner : {Point{90, 160}, Point{1490, 160}, Point{90, 580}, Point{1490, 580}}) {
+  const Rect title = LAYOUT.title_panel;
+  EXPECT_TRUE(all_colour(f, Rect{title.x, title.y, title.w, 6}, GOLD));
+  EXPECT_EQ(f.at(title.x + title.w - 10, title.y + title.h - 10), DARK_BROWN);
+  EXPECT_GT(count_colour(f, Rect{title.x + 20, LAYOUT.title_centre.y - 20, title.w - 40, 40}, BRIGHT_YELLOW), 200)
+      << "*** OUTCOME ***";
+  // The parchment panel with its four corner squares.
+  const Rect parchment = LAYOUT.parchment;
+  EXPECT_TRUE(all_colour(f, Rect{parchment.x, parchment.y, 6, parchment.h}, DARK_BROWN));
+  EXPECT_EQ(f.at(parchment.x + parchment.w - 120, parchment.y + 350), TAN);
+  for (const Rect& corner : LAYOUT.corners) {
     SCOPED_TRACE(corner.x * 10000 + corner.y);
-    EXPECT_TRUE(all_colour(f, Rect{corner.x, corner.y, 20, 20}, DARK_BROWN));
-    EXPECT_NE(f.at(corner.x + 20, corner.y + 10), DARK_BROWN);
+    EXPECT_TRUE(all_colour(f, corner, DARK_BROWN));
+    EXPECT_NE(f.at(corner.x + corner.w, corner.y + 10), DARK_BROWN);
   }
-  EXPECT_EQ(f.at(85, 170), DARK_BROWN) << "the border";
-  EXPECT_EQ(f.at(89, 170), TAN);
-  EXPECT_EQ(f.at(110, 170), TAN);
-  // The text in dark brown from (120, 200).
-  EXPECT_GT(count_colour(f, Rect{120, 200, 400, 26}, DARK_BROWN), 100);
+  const Rect first = LAYOUT.corners[0];
+  EXPECT_EQ(f.at(parchment.x + 5, first.y + 10), DARK_BROWN) << "the border";
+  EXPECT_EQ(f.at(first.x - 1, first.y + 10), TAN);
+  EXPECT_EQ(f.at(first.x + first.w, first.y + 10), TAN);
+  // The text in dark brown from its origin.
+  EXPECT_GT(count_colour(f, Rect{LAYOUT.text_origin.x, LAYOUT.text_origin.y, 400, 26}, DARK_BROWN), 100);
   // The hint panel.
-  EXPECT_TRUE(all_colour(f, Rect{550, 650, 500, 6}, BRIGHT_YELLOW));
-  EXPECT_EQ(f.at(570, 708), DARK_BLUE);
+  const Rect hint = LAYOUT.hint_panel;
+  EXPECT_TRUE(all_colour(f, Rect{hint.x, hint.y, hint.w, 6}, BRIGHT_YELLOW));
+  EXPECT_EQ(f.at(hint.x + 20, hint.y + hint.h - 12), DARK_BLUE);
   EXPECT_GT(count_colour(f, Rect{600, 672, 400, 28}, OFF_WHITE), 100);
 }
 
@@ -49,23 +59,28 @@ TEST_F(ResolutionScreenTest, LongTextStaysInThePanel) {
   while (text.size() < 5000) text += "The long night passed slowly by the river. ";
   const FrameImage f = draw(text);
   const FrameImage empty = draw("");
-  // Everything the text adds lies inside the panel's border (86 to 1514, 156 to 594).
-  EXPECT_TRUE(screen_checks::differences_inside(empty, f, {Rect{86, 156, 1428, 438}}));
+  // Everything the text adds lies inside the panel's border.
+  const Rect room = LAYOUT.text_room;
+  EXPECT_TRUE(screen_checks::differences_inside(empty, f, {room}));
   // It fills the panel's seventeen lines and stops: below the last line's band (and the
   // descenders that reach a little past it) the parchment is bare.
   const int line = ui().line_height(FontRole::BODY);
-  EXPECT_GT(count_colour(f, Rect{120, 200 + 16 * line, 1360, line}, DARK_BROWN), 100);
-  EXPECT_TRUE(all_colour(f, Rect{120, 200 + 17 * line + 3, 1360, 594 - 200 - 17 * line - 3}, TAN));
+  const Point origin = LAYOUT.text_origin;
+  const int bottom = room.y + room.h;
+  EXPECT_GT(count_colour(f, Rect{origin.x, origin.y + 16 * line, LAYOUT.text_width, line}, DARK_BROWN), 100);
+  EXPECT_TRUE(all_colour(f, Rect{origin.x, origin.y + 17 * line + 3, LAYOUT.text_width, bottom - origin.y - 17 * line - 3},
+                         TAN));
 }
 
 TEST_F(ResolutionScreenTest, ALineBreakStartsANewLine) {
   const FrameImage f = draw("The ferry held.\nYou crossed without losing a thing.");
   const int line = ui().line_height(FontRole::BODY);
-  const Rect first = ink_bounds(f, Rect{120, 200, 1360, line}, TAN);
-  const Rect second = ink_bounds(f, Rect{120, 200 + line, 1360, line}, TAN);
+  const Point origin = LAYOUT.text_origin;
+  const Rect first = ink_bounds(f, Rect{origin.x, origin.y, LAYOUT.text_width, line}, TAN);
+  const Rect second = ink_bounds(f, Rect{origin.x, origin.y + line, LAYOUT.text_width, line}, TAN);
   EXPECT_LT(first.w, ui().text_width(FontRole::BODY, "The ferry held. ") + 2);
   EXPECT_GT(second.w, ui().text_width(FontRole::BODY, "You crossed without") - 2);
-  EXPECT_NEAR(second.x, 120, 3);
+  EXPECT_NEAR(second.x, origin.x, 3);
 }
 
 TEST_F(ResolutionScreenTest, HostileTextIsDrawnAsFarAsItCan) {
@@ -78,7 +93,8 @@ TEST_F(ResolutionScreenTest, HostileTextIsDrawnAsFarAsItCan) {
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.size());
     const FrameImage f = draw(text);
-    EXPECT_TRUE(all_colour(f, Rect{550, 650, 500, 6}, BRIGHT_YELLOW));
+    const Rect hint = LAYOUT.hint_panel;
+    EXPECT_TRUE(all_colour(f, Rect{hint.x, hint.y, hint.w, 6}, BRIGHT_YELLOW));
   }
 }
 
