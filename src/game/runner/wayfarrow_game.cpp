@@ -32,14 +32,11 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
   pads_.emplace();
   controller_.set_sound_level(ui_.saved_sound_level());
   ui_.set_sound_level(controller_.sound_level());
-  // The sound opens on a thread of its own: the first frame waits for no sound server.
   if (!sound_options) {
     sound_options.emplace();
     sound_options->folder = base::data_folder() / sound::SOUND_FOLDER;
   }
-  sound_.emplace(std::move(*sound_options));
-  sound_->set_level(controller_.sound_level().muted, controller_.sound_level().volume);
-  sound_->set_tune_percent(tune_percent(controller_.mode()));
+  sound_options_ = std::move(sound_options);
 }
 
 void WayfarrowGame::run() {
@@ -79,11 +76,20 @@ void WayfarrowGame::run_pass() {
 }
 
 void WayfarrowGame::follow_sound() {
-  const SoundLevel level = controller_.sound_level();
-  if (level != ui_.sound_level()) {
-    ui_.set_sound_level(level);
-    sound_->set_level(level.muted, level.volume);
+  // The sound starts once the first frame is shown, on a thread of its own: neither its
+  // files nor a sound server can hold the first frame or any other.
+  if (!sound_ && sound_options_ && ui_.frames_presented() > 0) {
+    sound_.emplace(std::move(*sound_options_));
+    sound_options_.reset();
+    sound_->set_level(controller_.sound_level().muted, controller_.sound_level().volume);
   }
+  const SoundLevel level = controller_.sound_level();
+  if (level != ui_.sound_level()) ui_.set_sound_level(level);
+  if (!sound_) {
+    controller_.take_sound_cues();
+    return;
+  }
+  sound_->set_level(level.muted, level.volume);
   for (const sound::SoundCue cue : controller_.take_sound_cues()) sound_->play(cue);
   sound_->set_tune_percent(tune_percent(controller_.mode()));
 }

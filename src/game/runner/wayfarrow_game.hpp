@@ -80,7 +80,9 @@ class WayfarrowGame {
   GamepadInput gamepad_;
   // Opened after the window, closed before it (run() closes them before quitting SDL).
   std::optional<ui::Gamepads> pads_;
-  // Started last, after every SDL subsystem the main thread starts; stopped first.
+  // Started after the first frame, once every SDL subsystem the main thread starts is
+  // up; stopped first.
+  std::optional<ui::SoundOptions> sound_options_;
   std::optional<ui::SoundPlayer> sound_;
 };
 
