@@ -5,6 +5,8 @@
 #include <mutex>
 #include <variant>
 
+#include <SDL.h>
+
 #include "base/console.hpp"
 #include "game/ui/sound/audio_device.hpp"
 #include "game/ui/sound/audio_gate.hpp"
@@ -74,6 +76,8 @@ void mix_callback(void* userdata, Uint8* stream, int length) {
 void SoundPlayer::run(const std::shared_ptr<Shared>& shared) {
   Shared& s = *shared;
   auto end = [&s] {
+    // SDL keeps its error text per thread; a thread SDL did not start frees it here.
+    SDL_TLSCleanup();
     s.state = SoundState::ENDED;
     const std::lock_guard lock(s.mutex);
     s.finished = true;
