@@ -11,7 +11,14 @@
 // canvas is shown smoothed at a scale that is not a whole number.
 //
 // Usage: idle_bench [seconds per screen, default 4]. Run it from the build's bin/ so
-// assets/ is found. With SDL_VIDEODRIVER=wayland (and a compositor) it measures on
+// assets/ is found.
+//
+// idle_bench --sound [seconds] [rounds, default 3] compares the game silent with the game
+// playing its sound on SDL's dummy driver (which mixes as a real device would and plays
+// to no one): the travel screen and the inventory, silent and with sound in turn, in a
+// fresh process each, round after round. The goal: at most 3 % of a core more with
+// sound, and the first frame no later. The sound files are the data folder's, or a set
+// the benchmark writes itself when the build has none. With SDL_VIDEODRIVER=wayland (and a compositor) it measures on
 // Wayland; any other driver setting is dropped. Without DISPLAY it starts its own Xvfb
 // with a 1920 x 1080 screen (so the window is drawn at scale 1), runs each measurement
 // in a fresh child process (so the start-up time counts from a real program start) and
@@ -30,9 +37,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -44,7 +53,9 @@
 #include "game/runner/wayfarrow_game.hpp"
 #include "game/ui/layout/window_fit.hpp"
 #include "main/launcher_report.hpp"
+#include "game/sound/sound_cue.hpp"
 #include "support/held_workers.hpp"
+#include "support/wav_fixture.hpp"
 
 namespace {
 
@@ -64,6 +75,9 @@ const std::shared_ptr<HeldWorkers>& held_workers() {
 constexpr const char* CHILD_FLAG = "--measure";
 // The child measures the moving screens in a 1366 x 768 screen's window.
 constexpr const char* SMALL_WINDOW_FLAG = "--small-window";
+// The sound comparison; the child plays its sound with this flag, else stays silent.
+constexpr const char* SOUND_FLAG = "--sound";
+constexpr const char* SILENT_FLAG = "--silent";
 constexpr auto WARM_UP = std::chrono::milliseconds(500);
 
 double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
@@ -196,12 +210,40 @@ std::vector<Screen> screens() {
   };
 }
 
-int measure(double seconds_per_screen, bool small_window) {
+// The folder of sound files the benchmark plays: the data folder's when it has them,
+// else one it writes (a second of tone for each cue, and a 20-second tune).
+std::filesystem::path bench_sound_folder() {
+  const std::filesystem::path own = std::filesystem::path("sounds");
+  if (std::filesystem::exists(own / std::string(wayfarrow::sound::TRAIL_TUNE_FILE))) return std::filesystem::absolute(own);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("wayfarrow-bench-sounds-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  for (const std::string_view file : wayfarrow::sound::SOUND_CUE_FILES) {
+    wayfarrow::testing::write_wav(folder / std::string(file), wayfarrow::testing::tone(44100, 8000));
+  }
+  std::vector<std::int16_t> tune(44100 * 20);
+  for (std::size_t i = 0; i < tune.size(); ++i) tune[i] = static_cast<std::int16_t>((i / 50) % 2 ? 3000 : -3000);
+  wayfarrow::testing::write_wav(folder / std::string(wayfarrow::sound::TRAIL_TUNE_FILE), tune);
+  return folder;
+}
+
+// `sound`: nothing for the game's own choice, else whether it plays on the dummy driver.
+int measure(double seconds_per_screen, bool small_window, std::optional<bool> sound) {
   // Exactly what the program does at start, off-line.
   wayfarrow::config::load_configuration();
   unsetenv("GEMINI_API_KEY");
   wayfarrow::launcher::print_launcher_report();
-  WayfarrowGame game(HeldWorkers::services(held_workers()));
+  std::optional<wayfarrow::ui::SoundOptions> sound_options;
+  std::filesystem::path written_sounds;
+  if (sound) {
+    sound_options.emplace();
+    sound_options->folder = bench_sound_folder();
+    sound_options->play_on_dummy_driver = *sound;
+    if (sound_options->folder.filename().string().rfind("wayfarrow-bench-sounds-", 0) == 0) {
+      written_sounds = sound_options->folder;
+    }
+  }
+  WayfarrowGame game(HeldWorkers::services(held_workers()), sound_options);
   while (game.ui().frames_presented() == 0 && game.controller().running()) game.run_pass();
   const double first_frame = seconds_since_process_start();
   const double first_frame_cpu = process_cpu_seconds();
@@ -220,6 +262,8 @@ int measure(double seconds_per_screen, bool small_window) {
   for (const Screen& screen : screens()) {
     const std::string name = screen.name;
     if (small_window && name != "travel, video" && name != "loading" && name != "waiting") continue;
+    // The sound comparison: the travel screen with its video and a static screen.
+    if (sound && name != "travel, video" && name != "inventory") continue;
     const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);
     const auto length =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -239,8 +283,16 @@ int measure(double seconds_per_screen, bool small_window) {
     if (screen.leave) screen.leave(controller);
   }
   std::fprintf(stderr, "peak resident memory %.1f MB\n", static_cast<double>(status_kb("VmHWM")) / 1024.0);
+  if (const wayfarrow::ui::SoundPlayer* player = game.sound()) {
+    std::fprintf(stderr, "sound: %s, %.1f s of samples mixed\n", player->playing() ? "playing" : "silent",
+                 static_cast<double>(player->counts().samples.load()) / wayfarrow::sound::SOUND_SAMPLE_RATE);
+  }
   game.controller().request_quit();
   game.run();
+  if (!written_sounds.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(written_sounds, ignored);
+  }
   return 0;
 }
 
@@ -277,9 +329,20 @@ pid_t start_xvfb(std::string& display) {
 
 int main(int argc, char** argv) {
   const bool child = argc > 1 && std::strcmp(argv[1], CHILD_FLAG) == 0;
-  const char* seconds_text = child ? (argc > 2 ? argv[2] : "4") : (argc > 1 ? argv[1] : "4");
+  const bool compare_sound = !child && argc > 1 && std::strcmp(argv[1], SOUND_FLAG) == 0;
+  const int first_argument = compare_sound ? 2 : 1;
+  const char* seconds_text =
+      child ? (argc > 2 ? argv[2] : "4") : (argc > first_argument ? argv[first_argument] : "4");
   const double seconds = std::max(0.5, std::strtod(seconds_text, nullptr));
-  if (child) return measure(seconds, argc > 3 && std::strcmp(argv[3], SMALL_WINDOW_FLAG) == 0);
+  if (child) {
+    std::optional<bool> sound;
+    if (argc > 4 && std::strcmp(argv[4], SOUND_FLAG) == 0) sound = true;
+    if (argc > 4 && std::strcmp(argv[4], SILENT_FLAG) == 0) sound = false;
+    // Both sides of the comparison run on the dummy driver.
+    if (sound) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return measure(seconds, argc > 3 && std::strcmp(argv[3], SMALL_WINDOW_FLAG) == 0, sound);
+  }
+  const int rounds = compare_sound && argc > first_argument + 1 ? std::max(1, std::atoi(argv[first_argument + 1])) : 3;
 
   // A real window, whatever the caller's environment says; a real driver the caller
   // names (SDL_VIDEODRIVER=wayland, with a compositor running) is kept.
@@ -300,21 +363,34 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "own Xvfb on %s, 1920x1080\n", own.c_str());
   }
   int result = 0;
-  for (const bool small_window : {false, true}) {
-    if (small_window) std::fprintf(stderr, "\nin the window of a 1366 x 768 screen:\n");
+  // One measurement in a fresh process.
+  auto run_child = [&](bool small_window, const char* sound_flag) {
     const pid_t pid = fork();
     if (pid == 0) {
       // The game's console lines are not part of the figures.
       const int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
       const std::string text(seconds_text);
-      execl("/proc/self/exe", argv[0], CHILD_FLAG, text.c_str(), small_window ? SMALL_WINDOW_FLAG : "",
+      execl("/proc/self/exe", argv[0], CHILD_FLAG, text.c_str(), small_window ? SMALL_WINDOW_FLAG : "", sound_flag,
             static_cast<char*>(nullptr));
       _exit(127);
     }
     int status = 0;
     if (pid > 0) waitpid(pid, &status, 0);
     if (pid <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = 1;
+  };
+  if (compare_sound) {
+    for (int round = 1; round <= rounds; ++round) {
+      for (const char* flag : {SILENT_FLAG, SOUND_FLAG}) {
+        std::fprintf(stderr, "\nround %d, %s:\n", round, flag + 2);
+        run_child(false, flag);
+      }
+    }
+  } else {
+    for (const bool small_window : {false, true}) {
+      if (small_window) std::fprintf(stderr, "\nin the window of a 1366 x 768 screen:\n");
+      run_child(small_window, "");
+    }
   }
   if (xvfb > 0) {
     kill(xvfb, SIGTERM);

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -42,7 +43,8 @@ enum class FileTrust { GAME_SETTINGS_ONLY, ANY_NAME };
 
 // Sets the file's variables; with GAME_SETTINGS_ONLY, the names it may not set are added
 // to `refused` instead (each once).
-void apply_env_file(const fs::path& dir, FileTrust trust, std::vector<std::string>& refused) {
+void apply_env_file(const fs::path& dir, FileTrust trust, std::vector<std::string>& refused,
+                    std::vector<std::string>& refused_values) {
   if (dir.empty()) return;
   // Nothing here may stop the program; a file too big to hold is simply not used.
   try {
@@ -53,6 +55,12 @@ void apply_env_file(const fs::path& dir, FileTrust trust, std::vector<std::strin
     for (const auto& entry : parse_env_text(*text)) {
       if (trust == FileTrust::GAME_SETTINGS_ONLY && !allowed_in_local_file(entry.name)) {
         if (already_refused.insert(entry.name).second) refused.push_back(entry.name);
+        continue;
+      }
+      if (trust == FileTrust::GAME_SETTINGS_ONLY && !allowed_local_value(entry.name, entry.value)) {
+        if (std::find(refused_values.begin(), refused_values.end(), entry.name) == refused_values.end()) {
+          refused_values.push_back(entry.name);
+        }
         continue;
       }
       // 0: a variable already set keeps its value.
@@ -102,15 +110,16 @@ LoadReport load_configuration(const fs::path& local_dir, const fs::path& home_di
   LoadReport report;
   // Started in the home directory, the one file there is the player's own home file.
   if (!same_directory(local_dir, home_dir)) {
-    apply_env_file(local_dir, FileTrust::GAME_SETTINGS_ONLY, report.refused_names);
+    apply_env_file(local_dir, FileTrust::GAME_SETTINGS_ONLY, report.refused_names, report.refused_values);
   }
-  apply_env_file(home_dir, FileTrust::ANY_NAME, report.refused_names);
+  apply_env_file(home_dir, FileTrust::ANY_NAME, report.refused_names, report.refused_values);
   return report;
 }
 
 std::vector<std::string> configuration_warnings(const LoadReport& report) {
   std::vector<std::string> lines;
   if (!report.refused_names.empty()) lines.push_back(refused_names_line(report.refused_names));
+  if (!report.refused_values.empty()) lines.push_back(refused_values_line(report.refused_values));
   if (auto line = gemini_base_url_warning()) lines.push_back(std::move(*line));
   if (auto line = gemini_model_warning()) lines.push_back(std::move(*line));
   return lines;

@@ -31,6 +31,8 @@ struct LoadReport {
   // The names the working directory's .env tried to set and may not, in file order,
   // each once (whether or not the environment held them already).
   std::vector<std::string> refused_names;
+  // The names it may set but not to the value it gave (SDL_AUDIODRIVER), each once.
+  std::vector<std::string> refused_values;
 };
 
 // Reads .env from the working directory, then from the home directory ($HOME, or the

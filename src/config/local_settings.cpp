@@ -18,6 +18,21 @@ bool allowed_in_local_file(std::string_view name) {
   return std::find(LOCAL_FILE_NAMES.begin(), LOCAL_FILE_NAMES.end(), name) != LOCAL_FILE_NAMES.end();
 }
 
+bool allowed_local_value(std::string_view name, std::string_view value) {
+  if (name != "SDL_AUDIODRIVER") return true;
+  return std::find(LOCAL_AUDIO_DRIVERS.begin(), LOCAL_AUDIO_DRIVERS.end(), value) != LOCAL_AUDIO_DRIVERS.end();
+}
+
+std::string refused_values_line(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string line = "Warning: The working directory's .env may set SDL_AUDIODRIVER only to ";
+  for (std::size_t i = 0; i < LOCAL_AUDIO_DRIVERS.size(); ++i) {
+    if (i > 0) line += i + 1 == LOCAL_AUDIO_DRIVERS.size() ? " or " : ", ";
+    line += LOCAL_AUDIO_DRIVERS[i];
+  }
+  return line + "; ignored";
+}
+
 std::string refused_names_line(const std::vector<std::string>& names) {
   if (names.empty()) return {};
   std::string line = "Warning: The working directory's .env may set only the game's own settings; ignored: [";

@@ -59,9 +59,17 @@ SettingsReading parse_player_settings(std::string_view text) {
     } else if (name == "window_x" || name == "window_y") {
       number = whole_number(value, -MAX_PLACE, MAX_PLACE);
       if (number) (name == "window_x" ? x : y) = static_cast<int>(*number);
-    } else if (name == "fullscreen" || name == "maximised") {
+    } else if (name == "fullscreen" || name == "maximised" || name == "sound_muted") {
       number = whole_number(value, 0, 1);
-      if (number) (name == "fullscreen" ? settings.fullscreen : settings.maximised) = *number == 1;
+      if (number) {
+        bool& flag = name == "fullscreen" ? settings.fullscreen
+                     : name == "maximised" ? settings.maximised
+                                           : settings.sound_muted;
+        flag = *number == 1;
+      }
+    } else if (name == "sound_volume") {
+      number = whole_number(value, 0, MAX_SOUND_VOLUME);
+      if (number) settings.sound_volume = static_cast<int>(*number);
     } else {
       return defaults_because(where + " names no setting");
     }
@@ -92,6 +100,8 @@ std::string serialise_player_settings(const PlayerSettings& settings) {
   }
   line("fullscreen", settings.fullscreen ? 1 : 0);
   line("maximised", settings.maximised ? 1 : 0);
+  line("sound_muted", settings.sound_muted ? 1 : 0);
+  line("sound_volume", settings.sound_volume);
   return text;
 }
 

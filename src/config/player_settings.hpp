@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings that outlive a run: the window's size and place when it is an
 // ordinary window, and whether it was fullscreen or maximised. The sound settings join
-// the same record and the same file when the game has sound; one reader, one file.
+// the same record and the same file: mute and the volume; one reader, one file.
 //
 // This file is only the record and its text form, a few "name=value" lines after a
 // header line, so that the reading rules are tested without SDL; the UI layer finds the
@@ -38,6 +38,10 @@ struct WindowSize {
   friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
+// The volume in steps, from silent to full; Minus and Equals move it one step.
+inline constexpr int MAX_SOUND_VOLUME = 10;
+inline constexpr int DEFAULT_SOUND_VOLUME = 7;
+
 struct PlayerSettings {
   // The size and place of the window when it was last an ordinary window (neither
   // maximised nor fullscreen); absent until the player has had one. The place is absent
@@ -46,6 +50,9 @@ struct PlayerSettings {
   std::optional<WindowPlace> window_place;
   bool fullscreen = false;
   bool maximised = false;
+  // Sound: muted or not, and the volume (0 to MAX_SOUND_VOLUME).
+  bool sound_muted = false;
+  int sound_volume = DEFAULT_SOUND_VOLUME;
   friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 

@@ -221,7 +221,11 @@ TEST(ConfigLoader, TheWorkingDirectorysFileSetsOnlyTheGamesOwnSettings) {
   TempDir local;
   TempDir home;
   std::string text;
-  for (const auto name : LOCAL_FILE_NAMES) text += std::string(name) + "=local-" + std::string(name) + "\n";
+  // SDL_AUDIODRIVER takes only a driver's name (its own test below).
+  auto local_value = [](std::string_view name) {
+    return name == "SDL_AUDIODRIVER" ? std::string("alsa") : "local-" + std::string(name);
+  };
+  for (const auto name : LOCAL_FILE_NAMES) text += std::string(name) + "=" + local_value(name) + "\n";
   for (std::size_t i = 0; i < PLANTED_NAMES.size(); ++i) {
     text += PLANTED_NAMES[i] + "=planted-value-" + std::to_string(i) + "\n";
   }
@@ -230,9 +234,7 @@ TEST(ConfigLoader, TheWorkingDirectorysFileSetsOnlyTheGamesOwnSettings) {
 
   ConsoleCapture console;
   const auto report = load_configuration(local.path(), home.path());
-  for (const auto name : LOCAL_FILE_NAMES) {
-    EXPECT_EQ(env(std::string(name)), "local-" + std::string(name)) << name;
-  }
+  for (const auto name : LOCAL_FILE_NAMES) EXPECT_EQ(env(std::string(name)), local_value(name)) << name;
   for (const auto& name : PLANTED_NAMES) EXPECT_EQ(env(name), std::nullopt) << name;
   EXPECT_EQ(report.refused_names, PLANTED_NAMES);
   // The load itself prints nothing; the warning line names the names and no value.
@@ -244,6 +246,50 @@ TEST(ConfigLoader, TheWorkingDirectorysFileSetsOnlyTheGamesOwnSettings) {
             "['GEMINI_BASE_URL', 'SSLKEYLOGFILE', 'HTTPS_PROXY', 'http_proxy', 'OPENSSL_CONF', "
             "'SDL_DYNAMIC_API', 'SDL_VIDEO_X11_VISUALID', 'LD_PRELOAD', 'gemini_api_key']");
   EXPECT_EQ(lines[0].find("planted-value"), std::string::npos);
+}
+
+// The working directory's .env may name only a driver that plays sound (or none) in
+// SDL_AUDIODRIVER; SDL's disk driver would write the game's sound into that folder.
+TEST(ConfigLoader, TheWorkingDirectorysFileNamesOnlyAudioDriversThatPlay) {
+  struct Case {
+    const char* value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"pulseaudio", true}, {"pipewire", true}, {"alsa", true},         {"dummy", true},
+      {"disk", false},      {"", false},        {"pulseaudio,disk", false}, {"DISK", false},
+      {"Alsa", false},      {"alsa disk", false},   {"jack", false},        {"sndio", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const AllGuards guards;
+    TempDir local;
+    TempDir home;
+    local.write_env(std::string("SDL_AUDIODRIVER=") + c.value + "\nGCP_PROJECT_ID=local-project\n");
+    const auto report = load_configuration(local.path(), home.path());
+    EXPECT_EQ(env("GCP_PROJECT_ID"), "local-project") << "the rest of the file is read";
+    EXPECT_TRUE(report.refused_names.empty());
+    if (c.taken) {
+      EXPECT_EQ(env("SDL_AUDIODRIVER"), c.value);
+      EXPECT_TRUE(configuration_warnings(report).empty());
+    } else {
+      EXPECT_EQ(env("SDL_AUDIODRIVER"), std::nullopt);
+      EXPECT_EQ(report.refused_values, std::vector<std::string>{"SDL_AUDIODRIVER"});
+      const auto lines = configuration_warnings(report);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0],
+                "Warning: The working directory's .env may set SDL_AUDIODRIVER only to pulseaudio, pipewire, "
+                "alsa or dummy; ignored");
+    }
+  }
+  // The home file is the player's own: any driver, the disk included.
+  const AllGuards guards;
+  TempDir local;
+  TempDir home;
+  home.write_env("SDL_AUDIODRIVER=disk\n");
+  const auto report = load_configuration(local.path(), home.path());
+  EXPECT_EQ(env("SDL_AUDIODRIVER"), "disk");
+  EXPECT_TRUE(report.refused_values.empty());
 }
 
 TEST(ConfigLoader, TheHomeFileMaySetAnyName) {

@@ -13,6 +13,8 @@ TEST(PlayerSettings, RoundTripsThroughItsText) {
   everything.window_place = WindowPlace{-40, 12};
   everything.fullscreen = true;
   everything.maximised = true;
+  everything.sound_muted = true;
+  everything.sound_volume = 0;
   PlayerSettings no_place;  // as written under Wayland
   no_place.window_size = WindowSize{800, 500};
   for (const PlayerSettings& settings : {PlayerSettings{}, everything, no_place}) {
@@ -61,6 +63,12 @@ TEST(PlayerSettings, BadTextsGiveTheDefaults) {
       {"a name given twice", header + "fullscreen=1\nfullscreen=0\n"},
       {"half a size", header + "window_width=800\n"},
       {"half a place", header + "window_x=10\n"},
+      {"a mute of 2", header + "sound_muted=2\n"},
+      {"a mute in words", header + "sound_muted=yes\n"},
+      {"a volume above full", header + "sound_volume=11\n"},
+      {"a negative volume", header + "sound_volume=-1\n"},
+      {"a volume in percent", header + "sound_volume=70%\n"},
+      {"a volume given twice", header + "sound_volume=3\nsound_volume=4\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,11 +78,32 @@ TEST(PlayerSettings, BadTextsGiveTheDefaults) {
   }
 }
 
-TEST(PlayerSettings, TheTextHoldsOnlyTheWindow) {
+TEST(PlayerSettings, TheTextHoldsOnlyTheWindowAndTheSound) {
   PlayerSettings settings;
   settings.window_size = WindowSize{1224, 765};
+  settings.sound_volume = 4;
   EXPECT_EQ(serialise_player_settings(settings),
-            "wayfarrow-settings 1\nwindow_width=1224\nwindow_height=765\nfullscreen=0\nmaximised=0\n");
+            "wayfarrow-settings 1\nwindow_width=1224\nwindow_height=765\nfullscreen=0\nmaximised=0\n"
+            "sound_muted=0\nsound_volume=4\n");
+}
+
+// Each sound name over its whole range and just past it; a file from before the game had
+// sound reads as unmuted at the default volume.
+TEST(PlayerSettings, ReadsTheSoundNamesInTheirRanges) {
+  std::string header(SETTINGS_HEADER);
+  header += '\n';
+  for (int volume = 0; volume <= MAX_SOUND_VOLUME; ++volume) {
+    SCOPED_TRACE(volume);
+    const SettingsReading reading = parse_player_settings(header + "sound_volume=" + std::to_string(volume) + "\n");
+    EXPECT_FALSE(reading.problem);
+    EXPECT_EQ(reading.settings.sound_volume, volume);
+  }
+  EXPECT_TRUE(parse_player_settings(header + "sound_muted=1\n").settings.sound_muted);
+  EXPECT_FALSE(parse_player_settings(header + "sound_muted=0\n").settings.sound_muted);
+  const SettingsReading older = parse_player_settings(header + "window_width=800\nwindow_height=500\nfullscreen=0\n");
+  EXPECT_FALSE(older.problem);
+  EXPECT_FALSE(older.settings.sound_muted);
+  EXPECT_EQ(older.settings.sound_volume, DEFAULT_SOUND_VOLUME);
 }
 
 TEST(PlayerSettings, ASavedSizeIsUsedOnlyWhereItFits) {

@@ -151,6 +151,7 @@ void GameController::make_current(events::EventDraft event) {
   selected_choice_index_ = 0;
   mode_ = GameMode::EVENT;
   days_since_event_ = 0;
+  call_cue(sound::SoundCue::EVENT_DUE);
 }
 
 events::EventDraft GameController::fresh_deck_event() const {
@@ -266,6 +267,7 @@ void GameController::resolve_choice(std::size_t choice_index) {
     return;
   }
   console_line("[Choice] Selected: " + choice.text);
+  call_cue(sound::SoundCue::CHOICE_TAKEN);
   event_log_.add_to_log("Your party decided to " + lower_case(choice.text), ui::LogCategory::INFO);
 
   console_line("[Resolution] Generating for choice: " + choice.id);
@@ -359,7 +361,13 @@ void GameController::apply_outcome(const std::optional<events::EventResolution>&
     current_resolution_ = DEFAULT_OUTCOME;
   } else {
     const ResourceSnapshot before = snapshot_resources(game_state_);
-    current_resolution_ = resolution->apply(game_state_);
+    const std::optional<events::SuccessCheck>& check = resolution->outcome.success_required;
+    // The roll is drawn here, as apply() would draw it, so that the check's result is
+    // known for its cue; the state is still the one the check reads.
+    const int roll = check ? events::roll_d20() : 0;
+    if (check) call_cue(events::check_passes(*check, game_state_, roll) ? sound::SoundCue::CHECK_PASSED
+                                                                        : sound::SoundCue::CHECK_FAILED);
+    current_resolution_ = resolution->apply(game_state_, roll);
     console_line("[Resolution] " + *current_resolution_);
     event_log_.add_to_log(*current_resolution_, ui::LogCategory::INFO, resource_deltas(before, game_state_));
     // This request's own reason, whatever the prefetch worker's requests did meanwhile.

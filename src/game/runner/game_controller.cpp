@@ -58,6 +58,13 @@ void GameController::print_banner() {
 }
 
 void GameController::handle_key(Key key) {
+  // The sound keys work on every screen, before its own keys and even on a screen not
+  // yet seen: they act on nothing it shows.
+  if (is_sound_key(key)) {
+    sound_level_ = after_sound_key(sound_level_, key);
+    if (sound_level_.muted) sound_cues_.clear();
+    return;
+  }
   if (key == Key::NONE || screen_unseen_) return;
   switch (mode_) {
     case GameMode::TRAVEL: handle_travel_input(key); break;
@@ -68,6 +75,17 @@ void GameController::handle_key(Key key) {
     case GameMode::INVENTORY: handle_inventory_input(key); break;
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
   }
+}
+
+void GameController::call_cue(sound::SoundCue cue) {
+  if (sound_level_.muted || sound_cues_.size() >= MAX_WAITING_CUES) return;
+  sound_cues_.push_back(cue);
+}
+
+std::vector<sound::SoundCue> GameController::take_sound_cues() {
+  std::vector<sound::SoundCue> taken;
+  taken.swap(sound_cues_);
+  return taken;
 }
 
 void GameController::handle_travel_input(Key key) {
@@ -147,9 +165,15 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   event_log_.add_to_log("Day " + std::to_string(s.day) + ": Another " + std::to_string(today.miles) +
                             " miles closer to Oregon.",
                         ui::LogCategory::INFO, resource_deltas(before, s), true);
-  reach_landmarks(miles_before);
+  const bool landmark_reached = reach_landmarks(miles_before);
   for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
 
+  // One cue for the day: the journey's end, else a landmark reached, else the wheels.
+  if (s.is_game_over) {
+    call_cue(s.victory ? sound::SoundCue::VICTORY : sound::SoundCue::DEFEAT);
+  } else {
+    call_cue(landmark_reached ? sound::SoundCue::LANDMARK_REACHED : sound::SoundCue::TRAVEL_DAY);
+  }
   if (s.is_game_over) {
     mode_ = GameMode::GAME_OVER;
     console_blank_line();

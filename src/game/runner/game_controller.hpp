@@ -32,6 +32,8 @@
 #include "game/gemini_gateway/gemini_gateway.hpp"
 #include "game/runner/game_mode.hpp"
 #include "game/runner/key.hpp"
+#include "game/runner/sound_level.hpp"
+#include "game/sound/sound_cue.hpp"
 #include "game/runner/worker_mailbox.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/item_catalog.hpp"
@@ -123,6 +125,15 @@ class GameController {
   // share of everything it touches.
   void shut_down();
 
+  // Sound: the level the sound keys set, and the cues the moments of the journey have
+  // called for since the last take, oldest first (none while muted). The shell plays
+  // them; a pass that brings no new moment calls for none.
+  const SoundLevel& sound_level() const { return sound_level_; }
+  void set_sound_level(SoundLevel level) { sound_level_ = after_sound_key(level, Key::NONE); }
+  std::vector<sound::SoundCue> take_sound_cues();
+  // At most this many cues wait for a take; later ones are dropped.
+  static constexpr std::size_t MAX_WAITING_CUES = 8;
+
   // The loop runs while this is true; Q and closing the window clear it.
   bool running() const { return running_; }
   void request_quit() { running_ = false; }
@@ -168,6 +179,8 @@ class GameController {
 
  private:
   void print_banner();
+  // A moment of the journey calls for `cue` (not while muted).
+  void call_cue(sound::SoundCue cue);
   void sync_gemini_status();
   // Launches a prefetch worker; the caller holds the prefetch lock. While a given-up
   // event request is still ending, an event `needed_now` (the loading screen shows)
@@ -194,8 +207,9 @@ class GameController {
   events::EventDraft fresh_deck_event() const;
   // A delivered deck event that no longer fits the wagon's stretch, drawn again.
   events::EventDraft fitting(events::EventDraft event) const;
-  // Logs the landmarks a day from `before` miles reached and queues their events.
-  void reach_landmarks(std::int64_t before);
+  // Logs the landmarks a day from `before` miles reached and queues their events; true
+  // when it reached any.
+  bool reach_landmarks(std::int64_t before);
   // Shows the first waiting landmark event in place of the day's roll.
   void show_landmark_event();
   // Steps 7 to 10 of a resolved choice: applies the outcome (or the default one when
@@ -242,6 +256,8 @@ class GameController {
   // Landmark events reached and not yet shown, one a day, in route order.
   std::deque<const trail::Landmark*> waiting_landmark_events_;
   bool landmark_event_current_ = false;
+  SoundLevel sound_level_;
+  std::vector<sound::SoundCue> sound_cues_;
   std::optional<Clock::time_point> loading_start_time_;
   // The choice whose outcome is awaited, and since when.
   std::string pending_choice_id_;

@@ -3,7 +3,8 @@
 // to these, so the controller never sees an SDL type. Keys are matched by code alone:
 // modifiers are never examined, so Shift+I is I; the one exception is Alt+Return, which
 // toggles fullscreen in the UI and never arrives here, like F11. A modifier key pressed
-// alone is no key at all. Anything the game does not use is
+// alone is no key at all. The sound keys are the controller's on every screen, before
+// the screen's own keys. Anything the game does not use is
 // OTHER; a key code of 0 becomes NONE and counts as no key at all.
 
 #include <optional>
@@ -20,6 +21,11 @@ enum class Key {
   I,
   Q,
   R,
+  // The sound keys, which every screen shares: M mutes and unmutes, Minus and Equals
+  // (and the keypad's minus and plus) turn the volume down and up.
+  M,
+  MINUS,
+  EQUALS,
   // Digits of the main keyboard row only; the keypad's digits map to OTHER.
   DIGIT_0,
   DIGIT_1,

@@ -9,12 +9,15 @@
 
 namespace wayfarrow::runner {
 
-void GameController::reach_landmarks(std::int64_t before) {
+bool GameController::reach_landmarks(std::int64_t before) {
+  bool reached = false;
   for (const trail::Landmark* landmark : route_->reached_between(before, game_state_.miles_traveled)) {
     base::console_line("[Trail] Reached " + landmark->name + " (mile " + std::to_string(landmark->mile) + ")");
     event_log_.add_to_log(trail::arrival_line(*landmark), ui::LogCategory::LANDMARK);
     if (landmark->event) waiting_landmark_events_.push_back(landmark);
+    reached = true;
   }
+  return reached;
 }
 
 void GameController::show_landmark_event() {

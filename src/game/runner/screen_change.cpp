@@ -19,7 +19,8 @@ bool ScreenChange::same(const DrawnFrom& drawn, const GameController& c) {
   // The cheap fields first; the state and the log only when those match.
   return drawn.mode == c.mode() && drawn.log_scroll_offset == c.event_log().log_scroll_offset() &&
          drawn.ai_status == c.ai_status() && drawn.selected_choice_index == c.selected_choice_index() &&
-         drawn.current_resolution == c.current_resolution() && drawn.game_state == c.game_state() &&
+         drawn.current_resolution == c.current_resolution() && drawn.sound_muted == c.sound_level().muted &&
+         drawn.game_state == c.game_state() &&
          drawn.log_entries == c.event_log().entries() && drawn.current_event == c.current_event();
 }
 
@@ -31,7 +32,8 @@ FrameWork ScreenChange::next_frame(const GameController& controller, bool animat
 void ScreenChange::presented(const GameController& c) {
   presented_ = DrawnFrom{c.mode(),          c.game_state(),           c.event_log().entries(),
                          c.event_log().log_scroll_offset(), c.ai_status(), c.current_event(),
-                         c.selected_choice_index(),       c.current_resolution()};
+                         c.selected_choice_index(),       c.current_resolution(),
+                         c.sound_level().muted};
 }
 
 }  // namespace wayfarrow::runner

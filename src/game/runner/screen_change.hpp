@@ -5,7 +5,8 @@
 //
 // The test compares values, not change counters: it keeps a copy of everything a screen
 // is drawn from (the mode, the journey's state, the log's entries and scroll offset, the
-// AI status, the current event, the selected choice and the outcome text) as it stood
+// AI status, the current event, the selected choice, the outcome text and whether the
+// sound is muted, which the travel screen's Controls panel shows) as it stood
 // at the last presented frame, and compares the controller's current values with it.
 // A counter would have to be bumped by every code path that changes any of these, and
 // the state is a plain struct changed in many places; a forgotten bump would freeze the
@@ -68,6 +69,7 @@ class ScreenChange {
     std::optional<events::EventDraft> current_event;
     std::size_t selected_choice_index = 0;
     std::optional<std::string> current_resolution;
+    bool sound_muted = false;
   };
 
   // Whether the controller's values are those of `drawn`, field by field.

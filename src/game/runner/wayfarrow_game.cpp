@@ -1,6 +1,7 @@
 #include "game/runner/wayfarrow_game.hpp"
 
 #include "base/console.hpp"
+#include "base/data_paths.hpp"
 #include "game/gemini_gateway/http/gemini_rest_client.hpp"
 #include "game/ui/screens/event_screen.hpp"
 #include "game/ui/screens/game_over_screen.hpp"
@@ -24,11 +25,18 @@ bool travel_video_moves(const ui::GameUI& ui) {
 
 }  // namespace
 
-WayfarrowGame::WayfarrowGame(ControllerServices services)
+WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::SoundOptions> sound_options)
     : trail_(trail::load_game_trail()),
       gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::curl_client_library(), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
   pads_.emplace();
+  controller_.set_sound_level(ui_.saved_sound_level());
+  ui_.set_sound_level(controller_.sound_level());
+  if (!sound_options) {
+    sound_options.emplace();
+    sound_options->folder = base::data_folder() / sound::SOUND_FOLDER;
+  }
+  sound_options_ = std::move(sound_options);
 }
 
 void WayfarrowGame::run() {
@@ -36,7 +44,8 @@ void WayfarrowGame::run() {
   // From here on a worker that is still ending prints nothing: the farewell line is
   // the last one.
   base::seal_console_to_this_thread();
-  // The pads go before SDL does.
+  // The sound and the pads go before SDL does.
+  if (sound_) sound_->stop();
   pads_.reset();
   ui_.quit();
   controller_.shut_down();
@@ -60,9 +69,29 @@ void WayfarrowGame::run_pass() {
   if (!key) key = clicked;
   key = gamepad_.apply(input, key, controller_, now);
   if (key) controller_.handle_key(*key);
+  follow_sound();
   // A hint that starts or stops being under the pointer is drawn anew.
   const bool hover_changed = pointer_.update_hover(controller_, ui_);
   draw_and_present(input.window_changed || hover_changed);
+}
+
+void WayfarrowGame::follow_sound() {
+  // The sound starts once the first frame is shown, on a thread of its own: neither its
+  // files nor a sound server can hold the first frame or any other.
+  if (!sound_ && sound_options_ && ui_.frames_presented() > 0) {
+    sound_.emplace(std::move(*sound_options_));
+    sound_options_.reset();
+    sound_->set_level(controller_.sound_level().muted, controller_.sound_level().volume);
+  }
+  const SoundLevel level = controller_.sound_level();
+  if (level != ui_.sound_level()) ui_.set_sound_level(level);
+  if (!sound_) {
+    controller_.take_sound_cues();
+    return;
+  }
+  sound_->set_level(level.muted, level.volume);
+  for (const sound::SoundCue cue : controller_.take_sound_cues()) sound_->play(cue);
+  sound_->set_tune_percent(tune_percent(controller_.mode()));
 }
 
 void WayfarrowGame::draw_and_present(bool window_changed) {

@@ -25,14 +25,16 @@
 #include "game/trail/trail_loader.hpp"
 #include "game/ui/game_ui.hpp"
 #include "game/ui/gamepads.hpp"
+#include "game/ui/sound/sound_player.hpp"
 
 namespace wayfarrow::runner {
 
 class WayfarrowGame {
  public:
   // `services` are the controller's clock and worker threads; tests and benchmarks may
-  // bring their own.
-  explicit WayfarrowGame(ControllerServices services = {});
+  // bring their own, and their own sound options (by default the data folder's sound
+  // files, and no sound on SDL's dummy driver).
+  explicit WayfarrowGame(ControllerServices services = {}, std::optional<ui::SoundOptions> sound_options = std::nullopt);
 
   // The main loop; returns after the player has quit and the window has been shut.
   void run();
@@ -44,6 +46,8 @@ class WayfarrowGame {
   // What the loop runs on, for the benchmarks that drive it.
   GameController& controller() { return controller_; }
   ui::GameUI& ui() { return ui_; }
+  // The sound, while it runs (the benchmark reads its counts).
+  const ui::SoundPlayer* sound() const { return sound_ ? &*sound_ : nullptr; }
 
  private:
   // Steps 4 and 5 of a pass: draws what changed and presents it, then waits for the
@@ -56,6 +60,8 @@ class WayfarrowGame {
   bool draw_wait_screen_changes();
   // Presents the changed areas of the canvas, or waits for the next frame when none.
   void present_areas(const std::vector<ui::Rect>& areas);
+  // Plays the cues the pass called for and follows the sound level and the screen.
+  void follow_sound();
 
   // The wait screen drawn last (the mode it belongs to) and the seconds it showed.
   struct DrawnWait {
@@ -74,6 +80,11 @@ class WayfarrowGame {
   GamepadInput gamepad_;
   // Opened after the window, closed before it (run() closes them before quitting SDL).
   std::optional<ui::Gamepads> pads_;
+  // Started after the first frame, once every SDL subsystem the main thread starts is
+  // up; stopped first.
+  std::optional<ui::SoundOptions> sound_options_;
+  std::optional<ui::SoundPlayer> sound_;
 };
+
 
 }  // namespace wayfarrow::runner

@@ -195,6 +195,21 @@ GameUI::~GameUI() = default;
 
 bool GameUI::is_open() const { return media_ != nullptr; }
 
+runner::SoundLevel GameUI::saved_sound_level() const {
+  if (!media_ || !media_->settings) return runner::SoundLevel{};
+  const config::PlayerSettings& saved = media_->settings->settings();
+  return runner::SoundLevel{saved.sound_muted, saved.sound_volume};
+}
+
+void GameUI::set_sound_level(runner::SoundLevel level) {
+  sound_level_ = level;
+  if (!media_ || !media_->settings) return;
+  config::PlayerSettings settings = media_->settings->settings();
+  settings.sound_muted = level.muted;
+  settings.sound_volume = level.volume;
+  media_->settings->offer(settings);
+}
+
 InputPoll GameUI::handle_events() {
   if (!media_) return InputPoll{};
   // A window manager slower than the wait at start frames the window now.

@@ -32,6 +32,7 @@
 
 #include <SDL.h>
 
+#include "game/runner/sound_level.hpp"
 #include "game/ui/fonts.hpp"
 #include "game/ui/frame_image.hpp"
 #include "game/ui/input.hpp"
@@ -71,6 +72,15 @@ class GameUI {
   // shade (key_hints.hpp). None by default.
   void set_hovered_hint(std::optional<runner::Key> key) { hovered_hint_ = key; }
   std::optional<runner::Key> hovered_hint() const { return hovered_hint_; }
+
+  // The sound level as the player left it (the settings file's; the defaults when
+  // headless or without a file).
+  runner::SoundLevel saved_sound_level() const;
+  // The sound level now: the Controls panel shows whether it is muted, and the settings
+  // file keeps it.
+  void set_sound_level(runner::SoundLevel level);
+  bool sound_muted() const { return sound_level_.muted; }
+  const runner::SoundLevel& sound_level() const { return sound_level_; }
 
   // Whether the window covers the screen (desktop fullscreen).
   bool fullscreen() const;
@@ -172,6 +182,7 @@ class GameUI {
   std::array<int, ALL_FONT_ROLES.size()> line_heights_{};
   long long frames_presented_ = 0;
   std::optional<runner::Key> hovered_hint_;
+  runner::SoundLevel sound_level_;
   std::unique_ptr<Media> media_;  // null after quit()
 };
 

@@ -31,6 +31,14 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::Q;
     case SDLK_r:
       return Key::R;
+    case SDLK_m:
+      return Key::M;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return Key::MINUS;
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+      return Key::EQUALS;
     default:
       return Key::OTHER;
   }

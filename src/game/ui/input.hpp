@@ -66,8 +66,9 @@ bool is_fullscreen_toggle(SDL_Keycode code, Uint16 modifiers);
 // resized, or the renderer's targets were lost).
 bool window_needs_redraw(const SDL_Event& event);
 
-// Our key for an SDL key code. Main-row digits map to DIGIT_0..DIGIT_9; keypad digits,
-// keypad Enter and every key the game does not use map to OTHER; code 0 maps to NONE.
+// Our key for an SDL key code. Main-row digits map to DIGIT_0..DIGIT_9; the keypad's
+// minus and plus map to MINUS and EQUALS like the main row's; keypad digits, keypad
+// Enter and every key the game does not use map to OTHER; code 0 maps to NONE.
 runner::Key key_from_sdl(SDL_Keycode code);
 
 // Notes in `poll` where the pointer went, for a motion or the pointer leaving the window,

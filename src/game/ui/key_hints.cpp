@@ -9,9 +9,10 @@ using runner::Key;
 
 namespace {
 
-constexpr std::array<std::string_view, 3> CONTROL_KEYS{"[SPACE]", "[I]", "[Q]"};
-constexpr std::array<std::string_view, 3> CONTROL_ACTIONS{"Travel", "Inventory", "Quit"};
-constexpr std::array<Key, 3> CONTROL_KEY_CODES{Key::SPACE, Key::I, Key::Q};
+constexpr std::array<std::string_view, CONTROL_COUNT> CONTROL_KEYS{"[SPACE]", "[I]", "[M]", "[Q]"};
+constexpr std::array<std::string_view, CONTROL_COUNT> CONTROL_ACTIONS{"Travel", "Inventory", "Sound", "Quit"};
+constexpr std::array<Key, CONTROL_COUNT> CONTROL_KEY_CODES{Key::SPACE, Key::I, Key::M, Key::Q};
+constexpr std::size_t SOUND_COLUMN = 2;
 constexpr int CONTROL_KEY_DOWN = 70;      // the key label's centre below the panel's top
 constexpr int CONTROL_ACTION_DOWN = 95;   // the action's centre
 constexpr int UNDERLINE_RAISE = 3;        // the hover line's distance above a box's bottom
@@ -86,9 +87,14 @@ void draw_hint_line(GameUI& ui, const HintLine& line) {
   }
 }
 
-std::array<HintButton, 3> controls_buttons(const GameUI& ui, const StatusPanelsLayout& layout) {
-  std::array<HintButton, 3> buttons{};
-  const int column_width = (layout.controls.w - 40) / 3;
+std::string_view control_action(std::size_t column, bool sound_muted) {
+  if (column == SOUND_COLUMN && sound_muted) return "Muted";
+  return CONTROL_ACTIONS[column];
+}
+
+std::array<HintButton, CONTROL_COUNT> controls_buttons(const GameUI& ui, const StatusPanelsLayout& layout) {
+  std::array<HintButton, CONTROL_COUNT> buttons{};
+  const int column_width = layout.control_column_width;
   const int top = layout.controls.y + CONTROL_KEY_DOWN - ui.line_height(FontRole::SMALL) / 2;
   const int bottom = layout.controls.y + CONTROL_ACTION_DOWN - ui.line_height(FontRole::TINY) / 2 +
                      ui.line_height(FontRole::TINY);
@@ -110,9 +116,9 @@ void draw_controls_hints(GameUI& ui, const StatusPanelsLayout& layout) {
     const Point action_centre{x, layout.controls.y + CONTROL_ACTION_DOWN};
     ui.draw_text(CONTROL_KEYS[i], FontRole::SMALL, key_colour, x, layout.controls.y + CONTROL_KEY_DOWN,
                  TextAnchor::CENTER);
-    ui.draw_text(CONTROL_ACTIONS[i], FontRole::TINY, action_colour, action_centre.x, action_centre.y,
-                 TextAnchor::CENTER);
-    if (hover) underline(ui, action_colour, centred_box(ui, FontRole::TINY, CONTROL_ACTIONS[i], action_centre));
+    const std::string_view action = control_action(i, ui.sound_muted());
+    ui.draw_text(action, FontRole::TINY, action_colour, action_centre.x, action_centre.y, TextAnchor::CENTER);
+    if (hover) underline(ui, action_colour, centred_box(ui, FontRole::TINY, action, action_centre));
   }
 }
 

@@ -126,6 +126,8 @@ TEST_F(MainLoopTest, AStaticScreenIsDrawnOnceAndAgainAfterEachChange) {
       {"the window exposed", [] { push_window_event(SDL_WINDOWEVENT_EXPOSED); }},
       {"the window restored", [] { push_window_event(SDL_WINDOWEVENT_RESTORED); }},
       {"the window resized", [] { push_window_event(SDL_WINDOWEVENT_SIZE_CHANGED); }},
+      {"the sound muted (the Controls panel reads Muted)", [] { push_key(SDLK_m); }},
+      {"the sound back", [] { push_key(SDLK_m); }},
       {"another mode", [] { push_key(SDLK_i); }},
       {"back to the trail", [] { push_key(SDLK_ESCAPE); }},
   };
@@ -138,7 +140,8 @@ TEST_F(MainLoopTest, AStaticScreenIsDrawnOnceAndAgainAfterEachChange) {
 
 TEST_F(MainLoopTest, KeysThatChangeNothingDrawNothing) {
   ASSERT_EQ(controller().mode(), GameMode::TRAVEL);
-  for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_x, SDLK_RETURN}) {
+  // The volume shows on no screen.
+  for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_x, SDLK_RETURN, SDLK_MINUS, SDLK_EQUALS}) {
     push_key(key);
     EXPECT_EQ(frames_in(PASSES), 0) << SDL_GetKeyName(key);
   }
@@ -166,6 +169,31 @@ TEST_F(MainLoopTest, TheEventScreenRedrawsWhenTheSelectionMoves) {
   push_key(SDLK_UP);
   EXPECT_EQ(frames_in(PASSES), 1);
   EXPECT_EQ(frames_in(PASSES), 0);
+}
+
+// M mutes and unmutes on every screen, before the screen's own keys, and the travel
+// screen's Controls panel and the window's settings follow; Minus and Equals step the
+// volume.
+TEST_F(MainLoopTest, TheSoundKeysWorkOnEveryScreen) {
+  const int volume = controller().sound_level().volume;
+  push_key(SDLK_m);
+  game()->run_pass();
+  EXPECT_TRUE(controller().sound_level().muted);
+  EXPECT_TRUE(game()->ui().sound_muted()) << "the hint reads Muted";
+  push_key(SDLK_i);
+  game()->run_pass();
+  ASSERT_EQ(controller().mode(), GameMode::INVENTORY);
+  push_key(SDLK_m);
+  game()->run_pass();
+  EXPECT_FALSE(controller().sound_level().muted);
+  EXPECT_FALSE(game()->ui().sound_muted());
+  EXPECT_EQ(controller().mode(), GameMode::INVENTORY) << "M is no key of the inventory's";
+  for (const SDL_Keycode key : {SDLK_MINUS, SDLK_KP_MINUS, SDLK_EQUALS}) {
+    push_key(key);
+    game()->run_pass();
+  }
+  EXPECT_EQ(controller().sound_level().volume, volume - 1);
+  EXPECT_EQ(game()->ui().sound_level().volume, volume - 1);
 }
 
 TEST_F(MainLoopTest, TheLoadingScreenAnimatesEveryFrame) {

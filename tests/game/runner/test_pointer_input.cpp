@@ -132,6 +132,8 @@ TEST_F(PointerInputTest, EveryHintsClickDoesWhatItsKeyDoes) {
       {"[I] Inventory", [](PointerInputTest&) {}, Key::I,
        [](PointerInputTest& t) { return t.controller().mode() == GameMode::INVENTORY; }},
       {"[Q] Quit", [](PointerInputTest&) {}, Key::Q, [](PointerInputTest& t) { return !t.controller().running(); }},
+      {"[M] Sound", [](PointerInputTest&) {}, Key::M,
+       [](PointerInputTest& t) { return t.controller().sound_level().muted; }},
       {"[ESC] Return to Trail", [](PointerInputTest& t) { t.controller().handle_key(Key::I); t.pass(); },
        Key::ESCAPE, [](PointerInputTest& t) { return t.controller().mode() == GameMode::TRAVEL; }},
       {"[ESC] Use Fallback Event", [](PointerInputTest& t) { t.to_loading(); }, Key::ESCAPE,

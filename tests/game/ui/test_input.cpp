@@ -185,6 +185,8 @@ TEST_F(InputTest, TheGamesKeysMeanWhatTheyMeantWithOrWithoutAToggleBeside) {
       {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_SPACE, Key::SPACE}, {SDLK_RETURN, Key::RETURN}, {SDLK_0, Key::DIGIT_0},
       {SDLK_1, Key::DIGIT_1},     {SDLK_5, Key::DIGIT_5},   {SDLK_9, Key::DIGIT_9},     {SDLK_i, Key::I},
       {SDLK_q, Key::Q},           {SDLK_r, Key::R},         {SDLK_UP, Key::UP},         {SDLK_DOWN, Key::DOWN},
+      {SDLK_m, Key::M},           {SDLK_MINUS, Key::MINUS}, {SDLK_KP_MINUS, Key::MINUS}, {SDLK_EQUALS, Key::EQUALS},
+      {SDLK_KP_PLUS, Key::EQUALS}, {SDLK_KP_5, Key::OTHER},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/ui/primitives.hpp"
@@ -78,7 +79,7 @@ TEST_F(KeyHintsTest, TheHoveredButtonAloneTakesTheHoverShadeAndALine) {
 TEST_F(KeyHintsTest, ControlsButtonsAreTheColumnsOfThePanel) {
   const StatusPanelsLayout layout = status_panels_layout(1600, 760);
   const auto buttons = controls_buttons(ui(), layout);
-  const Key keys[] = {Key::SPACE, Key::I, Key::Q};
+  const Key keys[] = {Key::SPACE, Key::I, Key::M, Key::Q};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(buttons[i].key, keys[i]);
@@ -91,6 +92,57 @@ TEST_F(KeyHintsTest, ControlsButtonsAreTheColumnsOfThePanel) {
       EXPECT_LE(buttons[i - 1].box.x + buttons[i - 1].box.w, box.x) << "columns do not overlap";
     }
   }
+}
+
+// Every key label and action fits its column, the longer "Muted" included, so no two
+// columns' texts run into each other.
+TEST_F(KeyHintsTest, ControlsTextsFitTheirColumns) {
+  const StatusPanelsLayout layout = status_panels_layout(1600, 760);
+  const std::string_view keys[] = {"[SPACE]", "[I]", "[M]", "[Q]"};
+  for (std::size_t i = 0; i < CONTROL_COUNT; ++i) {
+    for (const bool muted : {false, true}) {
+      SCOPED_TRACE(std::string(control_action(i, muted)));
+      EXPECT_LE(ui().text_width(FontRole::SMALL, keys[i]), layout.control_column_width);
+      EXPECT_LE(ui().text_width(FontRole::TINY, control_action(i, muted)), layout.control_column_width);
+    }
+  }
+  EXPECT_EQ(control_action(2, false), "Sound");
+  EXPECT_EQ(control_action(2, true), "Muted");
+  EXPECT_EQ(control_action(3, true), "Quit");
+}
+
+// The sound's action reads as the level says: "Sound", then "Muted" once muted.
+TEST_F(KeyHintsTest, TheSoundHintShowsMuted) {
+  const StatusPanelsLayout layout = status_panels_layout(1600, 760);
+  const int x = layout.control_column_centres[2];
+  const Rect action{x - 50, 760 + 95 - 12, 100, 24};
+  auto draw_with = [&](bool muted) {
+    ui().set_sound_level(runner::SoundLevel{muted, 5});
+    fill_rect(ui().renderer(), BLACK, Rect{0, 0, 1600, 1000});
+    draw_controls_hints(ui(), layout);
+    return frame();
+  };
+  const FrameImage sound = draw_with(false);
+  const FrameImage muted = draw_with(true);
+  ui().set_sound_level(runner::SoundLevel{});
+  // "Muted" is wider than "Sound": its text reaches further on both sides.
+  auto extent = [&](const FrameImage& f) {
+    int left = 1600;
+    int right = 0;
+    for (int y = action.y; y < action.y + action.h; ++y) {
+      for (int xx = action.x; xx < action.x + action.w; ++xx) {
+        if (f.at(xx, y) != BLACK) {
+          left = std::min(left, xx);
+          right = std::max(right, xx);
+        }
+      }
+    }
+    return right - left;
+  };
+  // Each drawn text is as wide as its word measures (within the glyphs' side bearings).
+  EXPECT_NEAR(extent(sound), ui().text_width(FontRole::TINY, "Sound"), 4);
+  EXPECT_NEAR(extent(muted), ui().text_width(FontRole::TINY, "Muted"), 4);
+  EXPECT_NE(ui().text_width(FontRole::TINY, "Sound"), ui().text_width(FontRole::TINY, "Muted"));
 }
 
 }  // namespace

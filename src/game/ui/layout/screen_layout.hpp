@@ -85,7 +85,9 @@ struct StatusPanelsLayout {
   Rect resources;                     // (15, top, 480, 190)
   Rect party;                         // (505, top, 650, 190)
   Rect controls;                      // (1165, top, 420, 190)
-  std::array<int, 3> control_column_centres{};  // 1248, 1374, 1500
+  // The centres of the Controls panel's four columns (Travel, Inventory, Sound, Quit).
+  std::array<int, 4> control_column_centres{};  // 1225, 1325, 1425, 1525
+  int control_column_width = 0;                 // 100
 };
 
 constexpr StatusPanelsLayout status_panels_layout(int width, int top) {
@@ -95,10 +97,11 @@ constexpr StatusPanelsLayout status_panels_layout(int width, int top) {
   l.party = Rect{l.resources.w + 25, top, 650, HEIGHT};
   const int controls_x = l.party.x + l.party.w + 10;
   l.controls = Rect{controls_x, top, width - controls_x - 15, HEIGHT};
-  const int column_width = (l.controls.w - 40) / 3;
-  for (int i = 0; i < 3; ++i) {
+  // Four even columns inside a margin of 10 on either side.
+  l.control_column_width = (l.controls.w - 20) / 4;
+  for (int i = 0; i < 4; ++i) {
     l.control_column_centres[static_cast<unsigned>(i)] =
-        controls_x + 20 + i * column_width + column_width / 2;
+        controls_x + 10 + i * l.control_column_width + l.control_column_width / 2;
   }
   return l;
 }

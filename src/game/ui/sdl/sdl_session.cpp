@@ -5,13 +5,15 @@
 #include <SDL_ttf.h>
 
 #include "game/ui/sdl/sdl_check.hpp"
+#include "game/ui/sound/audio_gate.hpp"
 
 namespace wayfarrow::ui {
 
 namespace {
 
-// The game plays no sound and reads only keyboard and mouse, so audio and game
-// controllers stay off: a machine without a sound device still runs the game.
+// Audio and game controllers are started later, each by its own owner (the sound
+// thread, the gamepads), so a machine without a sound device or a pad still runs the
+// game.
 constexpr Uint32 SDL_SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
 }  // namespace
@@ -52,7 +54,11 @@ SdlSession::SdlSession() {
 SdlSession::~SdlSession() {
   IMG_Quit();
   TTF_Quit();
+  // A sound thread stuck in an audio driver that never answered is still inside SDL:
+  // then SDL is left running for the few moments until the process ends.
+  if (!close_sdl_audio()) return;
   SDL_Quit();
+  reopen_sdl_audio();
 }
 
 }  // namespace wayfarrow::ui

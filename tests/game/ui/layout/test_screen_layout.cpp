@@ -30,7 +30,12 @@ TEST(ScreenLayout, StatusPanelsRow) {
   EXPECT_EQ(travel.resources, (Rect{15, 760, 480, 190}));
   EXPECT_EQ(travel.party, (Rect{505, 760, 650, 190}));
   EXPECT_EQ(travel.controls, (Rect{1165, 760, 420, 190}));
-  EXPECT_EQ(travel.control_column_centres, (std::array<int, 3>{1248, 1374, 1500}));
+  EXPECT_EQ(travel.control_column_centres, (std::array<int, 4>{1225, 1325, 1425, 1525}));
+  EXPECT_EQ(travel.control_column_width, 100);
+  // The columns fill the panel inside its margin, edge to edge.
+  EXPECT_EQ(travel.control_column_centres.front() - travel.control_column_width / 2, travel.controls.x + 10);
+  EXPECT_EQ(travel.control_column_centres.back() + travel.control_column_width / 2,
+            travel.controls.x + travel.controls.w - 10);
   EXPECT_EQ(event_status_top(1000), 800);
   EXPECT_EQ(status_panels_layout(1600, event_status_top(1000)).party.y, 800);
 }
