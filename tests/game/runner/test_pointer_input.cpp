@@ -98,9 +98,16 @@ class PointerInputTest : public ::testing::Test {
   void to_resolution() {
     to_event();
     held_->release();
-    controller().handle_key(Key::DIGIT_1);
+    take_open_choice();
     for (int i = 0; i < 600 && controller().mode() != GameMode::RESOLUTION; ++i) pass();
     ASSERT_EQ(controller().mode(), GameMode::RESOLUTION);
+  }
+  // Takes the event's last choice: the deck's events are drawn at random and a first
+  // choice can be locked (medicine, rope), but every deck event's last choice is open to
+  // all, and Up from the first choice selects it.
+  void take_open_choice() {
+    controller().handle_key(Key::UP);
+    controller().handle_key(Key::RETURN);
   }
   void to_game_over() {
     controller().game_state().miles_traveled = controller().game_state().target_miles - 1;
@@ -138,7 +145,14 @@ TEST_F(PointerInputTest, EveryHintsClickDoesWhatItsKeyDoes) {
        Key::ESCAPE, [](PointerInputTest& t) { return t.controller().mode() == GameMode::TRAVEL; }},
       {"[ESC] Use Fallback Event", [](PointerInputTest& t) { t.to_loading(); }, Key::ESCAPE,
        [](PointerInputTest& t) { return t.controller().mode() == GameMode::EVENT; }},
-      {"[ENTER] Confirm", [](PointerInputTest& t) { t.to_event(); }, Key::RETURN,
+      // Enter on the event's last choice, which is open to all (see take_open_choice).
+      {"[ENTER] Confirm",
+       [](PointerInputTest& t) {
+         t.to_event();
+         t.controller().handle_key(Key::UP);
+         t.pass();
+       },
+       Key::RETURN,
        [](PointerInputTest& t) { return t.controller().mode() != GameMode::EVENT; }},
       {"[SPACE] Continue Journey", [](PointerInputTest& t) { t.to_resolution(); }, Key::SPACE,
        [](PointerInputTest& t) { return t.controller().mode() == GameMode::TRAVEL; }},
@@ -209,7 +223,7 @@ TEST_F(PointerInputTest, MotionSelectsAChoiceAndARestingPointerDoesNot) {
 
   // A new event shows up under the resting pointer: its first choice stays selected.
   held_->release();
-  controller().handle_key(Key::RETURN);
+  take_open_choice();
   for (int i = 0; i < 600 && controller().mode() != GameMode::RESOLUTION; ++i) pass();
   controller().handle_key(Key::SPACE);
   pass();
