@@ -32,19 +32,24 @@ class DecodeAheadVideoTest : public ::testing::Test {
   TemporaryDataFolder directory_;
 };
 
-TEST_F(DecodeAheadVideoTest, PlaysTheLoopInOrderRoundAndRound) {
+// Ten frames from `video`: the three-frame loop in order, round and round.
+void expect_three_frame_loop(DecodeAheadVideo& video) {
   const Rgba colours[] = {RED_FRAME, GREEN_FRAME, BLUE_FRAME};
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    const VideoFrame* frame = video.next();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->number, i % 3);
+    EXPECT_TRUE(near(centre_colour(*frame), colours[i % 3])) << ::testing::PrintToString(centre_colour(*frame));
+  }
+  EXPECT_TRUE(video.yields_frames());
+}
+
+TEST_F(DecodeAheadVideoTest, PlaysTheLoopInOrderRoundAndRound) {
   for (const std::size_t depth : {std::size_t{1}, std::size_t{2}, DecodeAheadVideo::DEFAULT_DEPTH, std::size_t{8}}) {
     SCOPED_TRACE(depth);
     DecodeAheadVideo video(VideoSource(directory_.file("three.mp4")), depth);
-    for (int i = 0; i < 10; ++i) {
-      SCOPED_TRACE(i);
-      const VideoFrame* frame = video.next();
-      ASSERT_NE(frame, nullptr);
-      EXPECT_EQ(frame->number, i % 3);
-      EXPECT_TRUE(near(centre_colour(*frame), colours[i % 3])) << ::testing::PrintToString(centre_colour(*frame));
-    }
-    EXPECT_TRUE(video.yields_frames());
+    expect_three_frame_loop(video);
   }
 }
 
@@ -138,18 +143,10 @@ TEST_F(DecodeAheadVideoTest, StopsAtOnceWhereverTheDecoderIs) {
 }
 
 TEST_F(DecodeAheadVideoTest, FileThatWillNotSeekLoopsByOpeningAgain) {
-  const Rgba colours[] = {RED_FRAME, GREEN_FRAME, BLUE_FRAME};
   VideoSource source(directory_.file("three.mp4"));
   source.refuse_seeks();
   DecodeAheadVideo video(std::move(source), 2);
-  for (int i = 0; i < 10; ++i) {
-    SCOPED_TRACE(i);
-    const VideoFrame* frame = video.next();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->number, i % 3);
-    EXPECT_TRUE(near(centre_colour(*frame), colours[i % 3])) << ::testing::PrintToString(centre_colour(*frame));
-  }
-  EXPECT_TRUE(video.yields_frames());
+  expect_three_frame_loop(video);
 }
 
 // How a scripted reader goes wrong.

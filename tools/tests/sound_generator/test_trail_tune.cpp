@@ -81,14 +81,7 @@ TEST(TrailTuneTest, BuiltFileIsMonoSixteenBitPcmWithConsistentSizes) {
   const auto file = std::filesystem::path(WAYFARROW_TEST_SOUND_DIR) / wayfarrow::sound::TRAIL_TUNE_FILE;
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
   const auto wav = measure::read_wav(file);
-  EXPECT_EQ(wav.format, 1);
-  EXPECT_EQ(wav.channels, 1);
-  EXPECT_EQ(wav.sample_rate, 44100U);
-  EXPECT_EQ(wav.bits_per_sample, 16);
-  EXPECT_EQ(wav.block_align, 2);
-  EXPECT_EQ(wav.byte_rate, 88200U);
-  EXPECT_EQ(wav.data_size, 2 * wav.samples.size());
-  EXPECT_EQ(wav.riff_size + 8, wav.file_size);
+  measure::expect_game_format(wav);
   EXPECT_EQ(wav.samples, wayfarrow::synth::render_trail_tune());
 }
 

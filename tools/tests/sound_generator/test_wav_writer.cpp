@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using wayfarrow::synth::wav_bytes;
 using wayfarrow::synth::write_wav;
 using wayfarrow::synth::testing::read_wav;
+using wayfarrow::synth::testing::expect_game_format;
 
 class WavWriterTest : public ::testing::Test {
  protected:
@@ -52,14 +53,7 @@ TEST_F(WavWriterTest, WrittenFileReadsBackWithItsFormatAndSamples) {
   const fs::path file = folder_ / "sub" / "fixture.wav";
   write_wav(file, FIXTURE);
   const auto wav = read_wav(file);
-  EXPECT_EQ(wav.format, 1);
-  EXPECT_EQ(wav.channels, 1);
-  EXPECT_EQ(wav.sample_rate, 44100U);
-  EXPECT_EQ(wav.bits_per_sample, 16);
-  EXPECT_EQ(wav.block_align, 2);
-  EXPECT_EQ(wav.byte_rate, 88200U);
-  EXPECT_EQ(wav.data_size, 2 * FIXTURE.size());
-  EXPECT_EQ(wav.riff_size, wav.file_size - 8);
+  expect_game_format(wav);
   EXPECT_EQ(wav.samples, FIXTURE);
   EXPECT_FALSE(fs::exists(folder_ / "sub" / "fixture.wav.partial"));
 }

@@ -3,6 +3,8 @@
 // walks its chunks, keeps the "fmt " fields and the "data" chunk's 16-bit samples, and
 // throws std::runtime_error naming what is wrong with a file it cannot read.
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -80,6 +82,19 @@ inline WavFile read_wav(const std::filesystem::path& file) {
   if (!in) throw std::runtime_error("cannot open " + file.string());
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return parse_wav(bytes);
+}
+
+// Checks that `wav` is in the game's sound format (16-bit PCM, one channel, 44,100
+// samples a second) and that its sizes agree with each other and with the file.
+inline void expect_game_format(const WavFile& wav) {
+  EXPECT_EQ(wav.format, 1);
+  EXPECT_EQ(wav.channels, 1);
+  EXPECT_EQ(wav.sample_rate, 44100U);
+  EXPECT_EQ(wav.bits_per_sample, 16);
+  EXPECT_EQ(wav.block_align, 2);
+  EXPECT_EQ(wav.byte_rate, 88200U);
+  EXPECT_EQ(wav.data_size, 2 * wav.samples.size());
+  EXPECT_EQ(wav.riff_size + 8, wav.file_size);
 }
 
 }  // namespace wayfarrow::synth::testing
