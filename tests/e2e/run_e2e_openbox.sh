@@ -12,9 +12,32 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session.sh"
 start_xvfb 1366x768x24
 
-openbox --sm-disable > "$work/openbox" 2>&1 &
-pids+=($!)
-wait_until 30 wmctrl -m > /dev/null 2>&1 || fail "openbox did not start: $(tail -n 5 "$work/openbox")"
+# True once the window manager answers; false at once when openbox (pid $1) has ended.
+openbox_up() {
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    wmctrl -m > /dev/null 2>&1 && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# On a busy machine openbox has now and then ended at once, unable to open a display
+# that had just answered, while another test's X server was going away: it is started
+# again, at most three times in all, and each failed start is named.
+openbox_started=""
+for attempt in 1 2 3; do
+  openbox --sm-disable > "$work/openbox" 2>&1 &
+  wm=$!
+  pids+=("$wm")
+  if openbox_up "$wm"; then
+    openbox_started=yes
+    break
+  fi
+  kill "$wm" 2>/dev/null || true
+  echo "NOTE: openbox did not start (attempt $attempt): $(tail -n 2 "$work/openbox")"
+done
+[ -n "$openbox_started" ] || fail "openbox did not start: $(tail -n 5 "$work/openbox")"
 
 start_game "$work" -u GEMINI_API_KEY
 wait_for_window
