@@ -212,7 +212,11 @@ TEST_F(MainLoopTest, TheTravelVideoShowsTheNextFrameEveryTickAndPresentsEachChan
   controller().advance_travel(15, 0.99);  // day 2: the video plays
   ASSERT_EQ(controller().mode(), GameMode::TRAVEL);
   frames_in(2);
-  if (!video->playing()) GTEST_SKIP() << "the travel videos were not generated";
+#ifdef WAYFARROW_TESTS_HAVE_TRAVEL_VIDEOS
+  ASSERT_TRUE(video->playing()) << "this build drew the travel videos, yet none plays";
+#else
+  if (!video->playing()) GTEST_SKIP() << "this build draws no travel videos";
+#endif
   constexpr std::int64_t LOOP_FRAMES = 480;
   std::int64_t shown = video->shown_frame_number();
   int changed = 0;
