@@ -86,5 +86,4 @@ class WayfarrowGame {
   std::optional<ui::SoundPlayer> sound_;
 };
 
-
 }  // namespace wayfarrow::runner

@@ -1,19 +1,11 @@
 #include "game/ui/sound/cue_bank.hpp"
 
-#include <fstream>
-#include <system_error>
 #include <variant>
 
+#include "game/ui/sound/file_head.hpp"
 #include "game/ui/sound/wav_layout.hpp"
 
 namespace wayfarrow::ui {
-
-namespace {
-
-// A WAVE header with a few extra chunks fits in this; the samples follow.
-constexpr std::size_t CUE_HEADER_BYTES = 4096;
-
-}  // namespace
 
 int CueBank::usable() const {
   int count = 0;
@@ -21,24 +13,9 @@ int CueBank::usable() const {
   return count;
 }
 
-std::optional<FileHead> read_file_head(const std::filesystem::path& file, std::size_t limit) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  FileHead head;
-  head.size = static_cast<std::size_t>(size);
-  head.bytes.resize(std::min<std::size_t>(limit, head.size));
-  in.read(reinterpret_cast<char*>(head.bytes.data()), static_cast<std::streamsize>(head.bytes.size()));
-  head.bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return head;
-}
-
 CueBank read_cue_bank(const std::filesystem::path& folder) {
   CueBank bank;
-  constexpr std::size_t max_bytes = CUE_HEADER_BYTES + 2u * sound::SOUND_SAMPLE_RATE * MAX_CUE_SECONDS;
+  constexpr std::size_t max_bytes = WAV_HEADER_BYTES + 2u * sound::SOUND_SAMPLE_RATE * MAX_CUE_SECONDS;
   for (std::size_t i = 0; i < sound::SOUND_CUE_COUNT; ++i) {
     const std::string name(sound::SOUND_CUE_FILES[i]);
     const std::optional<FileHead> file = read_file_head(folder / name, max_bytes + 1);

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,5 @@ struct CueBank {
 
 // Reads every cue file from `folder`.
 CueBank read_cue_bank(const std::filesystem::path& folder);
-
-// Reads one file's head (up to `limit` bytes) and its size; nothing when it cannot be
-// opened. Shared with the tune stream.
-struct FileHead {
-  std::vector<std::uint8_t> bytes;
-  std::size_t size = 0;
-};
-std::optional<FileHead> read_file_head(const std::filesystem::path& file, std::size_t limit);
 
 }  // namespace wayfarrow::ui

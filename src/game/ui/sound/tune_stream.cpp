@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "game/ui/sound/cue_bank.hpp"
+#include "game/ui/sound/file_head.hpp"
 
 namespace wayfarrow::ui {
 
-namespace {
-
-constexpr std::size_t TUNE_HEADER_BYTES = 4096;
-
-}  // namespace
-
 std::variant<std::unique_ptr<TuneStream>, std::string> TuneStream::open(const std::filesystem::path& file) {
-  const std::optional<FileHead> head = read_file_head(file, TUNE_HEADER_BYTES);
+  const std::optional<FileHead> head = read_file_head(file, WAV_HEADER_BYTES);
   if (!head) return std::string("missing");
   const auto layout = read_wav_layout(head->bytes, head->size);
   if (const std::string* reason = std::get_if<std::string>(&layout)) return *reason;

@@ -15,6 +15,9 @@
 
 namespace wayfarrow::ui {
 
+// A WAVE header with a few extra chunks fits in this many bytes; the samples follow.
+inline constexpr std::size_t WAV_HEADER_BYTES = 4096;
+
 // The samples: `sample_count` 16-bit samples from byte `data_offset` of the file on.
 struct WavLayout {
   std::size_t data_offset = 0;
