@@ -170,7 +170,9 @@ TEST(RateLimitFlow, DuringAPauseEventsComeFromTheDeckAndAGeminiEventsOutcomeWait
   clock.advance(1s);
   game.outcome_step(clock.now());
   EXPECT_FALSE(game.outcome_deferred());
-  wait_for_outcome(game);
+  // The step that asks may take a quick reply itself: once the worker has returned, the
+  // next step takes it if that one did not.
+  clock.wait_idle();
   game.outcome_step(clock.now());
   EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
   EXPECT_EQ(game.current_resolution(), "The wagon rolls through the shallows.");
