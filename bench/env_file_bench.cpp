@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "config/config_loader.hpp"
+#include "core/config/config_loader.hpp"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <streambuf>
 #include <string>
 
-#include "base/console.hpp"
-#include "base/random.hpp"
-#include "game/gemini_gateway/gemini_gateway.hpp"
-#include "game/runner/game_controller.hpp"
+#include "core/base/console.hpp"
+#include "core/base/random.hpp"
+#include "core/gemini_gateway/gemini_gateway.hpp"
+#include "core/runner/game_controller.hpp"
 #include "sim_world.hpp"
 
 namespace {

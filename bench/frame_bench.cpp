@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/game_ui.hpp"
-#include "game/ui/layout/screen_layout.hpp"
-#include "game/ui/layout/window_fit.hpp"
+#include "core/layout/screen_layout.hpp"
+#include "core/layout/window_fit.hpp"
 #include "screen_scenes.hpp"
+#include "shell/game_ui.hpp"
 
 namespace {
 

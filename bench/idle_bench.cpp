@@ -49,11 +49,12 @@
 
 #include <SDL.h>
 
-#include "config/config_loader.hpp"
-#include "game/runner/wayfarrow_game.hpp"
-#include "game/ui/layout/window_fit.hpp"
-#include "main/launcher_report.hpp"
-#include "game/sound/sound_cue.hpp"
+#include "app/launcher_report.hpp"
+#include "core/config/config_loader.hpp"
+#include "core/layout/window_fit.hpp"
+#include "core/sound/sound_cue.hpp"
+#include "net/gemini_rest_client.hpp"
+#include "shell/loop/wayfarrow_game.hpp"
 #include "support/held_workers.hpp"
 #include "support/wav_fixture.hpp"
 
@@ -243,7 +244,7 @@ int measure(double seconds_per_screen, bool small_window, std::optional<bool> so
       written_sounds = sound_options->folder;
     }
   }
-  WayfarrowGame game(HeldWorkers::services(held_workers()), sound_options);
+  WayfarrowGame game(HeldWorkers::services(held_workers()), sound_options, wayfarrow::gateway::curl_client_library());
   while (game.ui().frames_presented() == 0 && game.controller().running()) game.run_pass();
   const double first_frame = seconds_since_process_start();
   const double first_frame_cpu = process_cpu_seconds();

@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "base/random.hpp"
-#include "game/events/fallback_deck.hpp"
-#include "game/events/shared_deck.hpp"
-#include "game/runner/game_controller.hpp"
-#include "game/runner/travel_day.hpp"
-#include "game/trail/trail_loader.hpp"
+#include "core/base/random.hpp"
+#include "core/events/fallback_deck.hpp"
+#include "core/events/shared_deck.hpp"
+#include "core/runner/game_controller.hpp"
+#include "core/runner/travel_day.hpp"
+#include "core/trail/trail_loader.hpp"
 
 namespace {
 

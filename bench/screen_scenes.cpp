@@ -1,15 +1,15 @@
 #include "screen_scenes.hpp"
 
-#include "game/events/fallback_deck.hpp"
-#include "game/state/item_catalog.hpp"
-#include "game/trail/trail_loader.hpp"
-#include "game/ui/layout/event_log.hpp"
-#include "game/ui/screens/event_screen.hpp"
-#include "game/ui/screens/game_over_screen.hpp"
-#include "game/ui/screens/inventory_screen.hpp"
-#include "game/ui/screens/loading_screen.hpp"
-#include "game/ui/screens/resolution_screen.hpp"
-#include "game/ui/screens/travel_screen.hpp"
+#include "core/events/fallback_deck.hpp"
+#include "core/layout/event_log.hpp"
+#include "core/state/item_catalog.hpp"
+#include "core/trail/trail_loader.hpp"
+#include "shell/screens/event_screen.hpp"
+#include "shell/screens/game_over_screen.hpp"
+#include "shell/screens/inventory_screen.hpp"
+#include "shell/screens/loading_screen.hpp"
+#include "shell/screens/resolution_screen.hpp"
+#include "shell/screens/travel_screen.hpp"
 
 namespace wayfarrow::bench {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ui/game_ui.hpp"
-#include "game/ui/layout/geometry.hpp"
+#include "core/layout/geometry.hpp"
+#include "shell/game_ui.hpp"
 
 namespace wayfarrow::bench {
 

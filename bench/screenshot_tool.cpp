@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/game_ui.hpp"
 #include "screen_scenes.hpp"
+#include "shell/game_ui.hpp"
 
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : "screenshots";

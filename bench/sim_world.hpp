@@ -20,8 +20,8 @@
 #include <string_view>
 #include <thread>
 
-#include "game/gemini_gateway/gemini_client.hpp"
-#include "game/runner/game_controller.hpp"
+#include "core/gemini_gateway/gemini_client.hpp"
+#include "core/runner/game_controller.hpp"
 
 namespace wayfarrow::bench {
 

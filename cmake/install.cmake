@@ -1,5 +1,5 @@
 # What `cmake --install` puts under the prefix. The game reads its data from
-# share/wayfarrow beside bin/ (src/base/data_paths.hpp), so this layout is fixed:
+# share/wayfarrow beside bin/ (src/core/base/data_paths.hpp), so this layout is fixed:
 #   bin/wayfarrow                                    the program
 #   share/wayfarrow/                                 its data: typefaces, assets/
 #   share/applications/org.wayfarrow.Wayfarrow.desktop

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/env_file.hpp"
-#include "config/gemini_settings.hpp"
-#include "config/local_settings.hpp"
+#include "core/config/env_file.hpp"
+#include "core/config/gemini_settings.hpp"
+#include "core/config/local_settings.hpp"
 
 namespace {
 

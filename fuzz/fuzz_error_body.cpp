@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/gemini_gateway/http/gemini_rest_format.hpp"
-#include "game/gemini_gateway/quota_details.hpp"
+#include "core/gemini_gateway/quota_details.hpp"
+#include "net/gemini_rest_format.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/gemini_gateway/http/gemini_rest_format.hpp"
+#include "net/gemini_rest_format.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view body(reinterpret_cast<const char*>(data), size);

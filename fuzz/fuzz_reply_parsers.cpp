@@ -16,10 +16,10 @@
 #include <streambuf>
 #include <string_view>
 
-#include "game/gemini_gateway/reply_parser.hpp"
-#include "game/validators/effect_validation.hpp"
-#include "game/state/game_state.hpp"
-#include "game/state/item_catalog.hpp"
+#include "core/gemini_gateway/reply_parser.hpp"
+#include "core/state/game_state.hpp"
+#include "core/state/item_catalog.hpp"
+#include "core/validators/effect_validation.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/console.hpp"
+#include "core/base/console.hpp"
 
 namespace wayfarrow::testing {
 

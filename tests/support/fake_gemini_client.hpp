@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/gemini_gateway/gemini_client.hpp"
+#include "core/gemini_gateway/gemini_client.hpp"
 
 namespace wayfarrow::testing {
 

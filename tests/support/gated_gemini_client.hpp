@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/gemini_gateway/gemini_client.hpp"
+#include "core/gemini_gateway/gemini_client.hpp"
 
 namespace wayfarrow::testing {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/runner/game_controller.hpp"
+#include "core/runner/game_controller.hpp"
 
 namespace wayfarrow::testing {
 

@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-#include "game/runner/game_controller.hpp"
+#include "core/runner/game_controller.hpp"
 
 namespace wayfarrow::testing {
 

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "game/runner/game_controller.hpp"
+#include "core/runner/game_controller.hpp"
 
 namespace wayfarrow::testing {
 

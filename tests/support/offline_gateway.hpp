@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/gemini_gateway/gemini_gateway.hpp"
+#include "core/gemini_gateway/gemini_gateway.hpp"
 
 namespace wayfarrow::testing {
 

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/random.hpp"
-#include "game/events/effect.hpp"
-#include "game/events/effect_type.hpp"
+#include "core/base/random.hpp"
+#include "core/events/effect.hpp"
+#include "core/events/effect_type.hpp"
 
 namespace wayfarrow::testing {
 

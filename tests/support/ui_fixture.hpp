@@ -11,10 +11,10 @@
 
 #include <SDL.h>
 
-#include "game/ui/frame_image.hpp"
-#include "game/ui/game_ui.hpp"
-#include "game/ui/layout/geometry.hpp"
-#include "game/ui/primitives.hpp"
+#include "core/layout/geometry.hpp"
+#include "shell/frame_image.hpp"
+#include "shell/game_ui.hpp"
+#include "shell/primitives.hpp"
 
 namespace wayfarrow::testing {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app_icon.hpp"
-#include "base/console.hpp"
+#include "core/base/console.hpp"
 #include "png_writer.hpp"
 #include "scene.hpp"
 #include "trail_map.hpp"

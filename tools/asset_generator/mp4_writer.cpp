@@ -14,7 +14,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "game/ui/ffmpeg_handles.hpp"
+#include "shell/ffmpeg_handles.hpp"
 
 namespace wayfarrow::assets {
 

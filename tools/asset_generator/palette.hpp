@@ -3,7 +3,7 @@
 // game's own palette, so the travel videos and the map picture sit in the same
 // pixel-art palette as the screens around them.
 
-#include "game/ui/palette.hpp"
+#include "core/layout/palette.hpp"
 #include "rgb.hpp"
 
 namespace wayfarrow::assets {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/sound/sound_cue.hpp"
+#include "core/sound/sound_cue.hpp"
 #include "score.hpp"
 
 namespace wayfarrow::synth {

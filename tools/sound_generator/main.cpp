@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/console.hpp"
+#include "core/base/console.hpp"
+#include "core/sound/sound_cue.hpp"
 #include "cues.hpp"
-#include "game/sound/sound_cue.hpp"
 #include "trail_tune.hpp"
 #include "wav_writer.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/sound/sound_cue.hpp"
+#include "core/sound/sound_cue.hpp"
 
 namespace wayfarrow::synth {
 namespace {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/ui/video_source.hpp"
 #include "rgb.hpp"
+#include "shell/video_source.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/video_source.hpp"
+#include "shell/video_source.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sound/sound_cue.hpp"
+#include "core/sound/sound_cue.hpp"
 #include "sound_measures.hpp"
 #include "wav_reader.hpp"
 

@@ -1,0 +1,218 @@
+#include "core/runner/game_controller.hpp"
+
+#include <string>
+#include <utility>
+
+#include "core/base/console.hpp"
+#include "core/base/random.hpp"
+#include "core/runner/travel_day.hpp"
+
+namespace wayfarrow::runner {
+
+using base::console_blank_line;
+using base::console_line;
+
+namespace {
+
+const std::string SEPARATOR(60, '=');
+
+// How long quitting waits for a worker whose request has just been abandoned.
+constexpr std::chrono::milliseconds WORKER_EXIT_GRACE{500};
+
+}  // namespace
+
+GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, ControllerServices services,
+                               std::shared_ptr<const trail::Route> route)
+    : services_(std::move(services)),
+      gemini_(std::move(gateway)),
+      fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
+      mailbox_(std::make_shared<WorkerMailbox>()),
+      route_(route ? std::move(route) : std::make_shared<const trail::Route>()) {
+  print_banner();
+  sync_gemini_status();
+  console_line("[Init] Prefetching first event...");
+  start_prefetch();
+  for (const auto& line : opening_lines(game_state_)) event_log_.add_to_log(line.text, line.category);
+}
+
+GameController::~GameController() {
+  // A worker still running keeps the mailbox, gateway and monitor alive on its own; it
+  // only needs to know its result is no longer wanted.
+  const std::lock_guard lock(mailbox_->mutex);
+  for (const auto& ticket : {event_request_, outcome_request_}) {
+    if (!ticket) continue;
+    ticket->unwanted = true;
+    ticket->cancel.cancel();
+  }
+  mailbox_->changed.notify_all();
+}
+
+void GameController::print_banner() {
+  console_line(SEPARATOR);
+  console_line("WAYFARROW - Oregon Trail Journey Simulation");
+  console_line(SEPARATOR);
+  gemini_online_ = gemini_->is_online();
+  console_line(std::string("Gemini API: ") + (gemini_online_ ? "ONLINE" : "OFFLINE (Fallback Mode)"));
+  console_line("Starting journey to Oregon - " + std::to_string(game_state_.target_miles) + " miles ahead!");
+  console_line(SEPARATOR);
+}
+
+void GameController::handle_key(Key key) {
+  // The sound keys work on every screen, before its own keys and even on a screen not
+  // yet seen: they act on nothing it shows.
+  if (is_sound_key(key)) {
+    sound_level_ = after_sound_key(sound_level_, key);
+    if (sound_level_.muted) sound_cues_.clear();
+    return;
+  }
+  if (key == Key::NONE || screen_unseen_) return;
+  switch (mode_) {
+    case GameMode::TRAVEL: handle_travel_input(key); break;
+    case GameMode::LOADING: handle_loading_input(key); break;
+    case GameMode::EVENT: handle_event_input(key); break;
+    case GameMode::RESOLUTION: handle_resolution_input(key); break;
+    case GameMode::OUTCOME_WAIT: handle_outcome_wait_input(key); break;
+    case GameMode::INVENTORY: handle_inventory_input(key); break;
+    case GameMode::GAME_OVER: handle_gameover_input(key); break;
+  }
+}
+
+void GameController::call_cue(sound::SoundCue cue) {
+  if (sound_level_.muted || sound_cues_.size() >= MAX_WAITING_CUES) return;
+  sound_cues_.push_back(cue);
+}
+
+std::vector<sound::SoundCue> GameController::take_sound_cues() {
+  std::vector<sound::SoundCue> taken;
+  taken.swap(sound_cues_);
+  return taken;
+}
+
+void GameController::handle_travel_input(Key key) {
+  switch (key) {
+    case Key::SPACE:
+      advance_travel(base::random_int(MIN_ROLLED_MILES, MAX_ROLLED_MILES), base::random_unit());
+      break;
+    case Key::I: mode_ = GameMode::INVENTORY; break;
+    case Key::Q: running_ = false; break;
+    // Unbounded here; the log panel clamps the offset when it is next drawn.
+    case Key::UP: event_log_.scroll_by(1); break;
+    case Key::DOWN: event_log_.scroll_by(-1); break;
+    default: break;
+  }
+}
+
+void GameController::select_choice(std::size_t choice_index) {
+  if (mode_ != GameMode::EVENT || !current_event_ || choice_index >= current_event_->choices.size()) return;
+  selected_choice_index_ = choice_index;
+}
+
+void GameController::handle_inventory_input(Key key) {
+  if (key == Key::ESCAPE) mode_ = GameMode::TRAVEL;
+}
+
+void GameController::handle_gameover_input(Key key) {
+  if (key == Key::R) {
+    restart();
+  } else if (key == Key::Q) {
+    running_ = false;
+  }
+}
+
+void GameController::restart() {
+  game_state_ = state::GameState{};
+  mode_ = GameMode::TRAVEL;
+  days_since_event_ = 0;
+  waiting_landmark_events_.clear();
+  landmark_event_current_ = false;
+  // What the deck showed in the last journey no longer keeps it from being drawn.
+  gemini_->fallback_deck().new_journey();
+  console_blank_line();
+  console_blank_line();
+  console_line(SEPARATOR);
+  console_line("NEW JOURNEY STARTED");
+  console_line(SEPARATOR);
+  // No event written for the last journey opens the next one.
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    mailbox_->event.reset();
+    give_up(event_request_, abandoned_event_);
+    // The new journey's first event is asked for once the old request has ended; it is
+    // never waited for.
+    start_prefetch_when_free();
+  }
+}
+
+void GameController::advance_travel(int rolled_miles, double event_roll) {
+  auto& s = game_state_;
+  console_blank_line();
+  console_line("--- Day " + std::to_string(s.day + 1) + " ---");
+  // Ammo and money never change on a travel day, so their deltas come out as 0.
+  const ResourceSnapshot before = snapshot_resources(s);
+
+  const state::Amount wagon_weight = s.calculate_wagon_weight(item_catalog_);
+  const TravelMiles today = apply_overload(wagon_weight, rolled_miles);
+  const std::int64_t miles_before = s.miles_traveled;
+  if (today.penalty > 0) {
+    console_line("[Weight] Wagon overloaded (" + std::to_string(wagon_weight) + " lbs) - travel reduced by " +
+                 std::to_string(today.penalty) + " miles");
+  }
+  s.advance_day(today.miles);
+
+  console_line("Traveled " + std::to_string(today.miles) + " miles. Total: " + std::to_string(s.miles_traveled) +
+               "/" + std::to_string(s.target_miles));
+  console_line("Food: " + std::to_string(s.food) + ", Water: " + std::to_string(s.water));
+  event_log_.add_to_log("Day " + std::to_string(s.day) + ": Another " + std::to_string(today.miles) +
+                            " miles closer to Oregon.",
+                        ui::LogCategory::INFO, resource_deltas(before, s), true);
+  const bool landmark_reached = reach_landmarks(miles_before);
+  for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
+
+  // One cue for the day: the journey's end, else a landmark reached, else the wheels.
+  if (s.is_game_over) {
+    call_cue(s.victory ? sound::SoundCue::VICTORY : sound::SoundCue::DEFEAT);
+  } else {
+    call_cue(landmark_reached ? sound::SoundCue::LANDMARK_REACHED : sound::SoundCue::TRAVEL_DAY);
+  }
+  if (s.is_game_over) {
+    mode_ = GameMode::GAME_OVER;
+    console_blank_line();
+    console_line(s.victory ? "*** VICTORY! You reached Oregon! ***" : "*** GAME OVER ***");
+    for (const auto& line : journey_end_lines(s)) event_log_.add_to_log(line.text, line.category);
+    return;
+  }
+
+  // From the third day after the last event on, make sure the next event is on its way.
+  // A delivered event is kept: it was written from the state of the day its worker
+  // started, and its locks are computed from today's state when it is shown.
+  if (days_since_event_ >= event_frequency_ - 1) start_prefetch();
+  // A landmark's own event takes the place of the day's roll; a prefetched event stays
+  // in its slot for a later day.
+  if (!waiting_landmark_events_.empty()) {
+    show_landmark_event();
+  } else if (should_trigger_event(event_roll)) {
+    trigger_event(services_.now());
+  }
+}
+
+void GameController::shut_down() {
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    for (auto* live : {&event_request_, &outcome_request_}) {
+      if (*live) {
+        (*live)->unwanted = true;
+        (*live)->cancel.cancel();
+        live->reset();
+      }
+    }
+    mailbox_->changed.notify_all();
+  }
+  gemini_->request_shutdown();
+  // The abandoned requests return within a moment; waiting for them keeps the workers
+  // from touching the network while the process is torn down. Bounded, so a stuck
+  // worker (a host-name lookup that hangs, say) can never hold up quitting: it is left
+  // behind, owning its share of everything it touches.
+  mailbox_->wait_for_workers(WORKER_EXIT_GRACE);
+}
+
+}  // namespace wayfarrow::runner

@@ -1,0 +1,98 @@
+#include "shell/loop/pointer_input.hpp"
+
+#include "core/layout/event_screen_layout.hpp"
+#include "core/layout/screen_layout.hpp"
+#include "core/layout/window_fit.hpp"
+#include "shell/key_hints.hpp"
+
+namespace wayfarrow::runner {
+
+namespace {
+
+std::size_t choice_count(const GameController& c) { return c.current_event() ? c.current_event()->choices.size() : 0; }
+
+// Whether the event screen is what the player sees.
+bool event_shown(const GameController& c) {
+  return c.current_event() && (c.mode() == GameMode::EVENT || (c.mode() == GameMode::OUTCOME_WAIT &&
+                                                               !c.outcome_wait_visible()));
+}
+
+template <typename Buttons>
+std::vector<ui::HintButton> listed(const Buttons& buttons) {
+  return std::vector<ui::HintButton>(buttons.begin(), buttons.end());
+}
+
+}  // namespace
+
+std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::GameUI& ui) {
+  const int width = ui.width();
+  const int height = ui.height();
+  if (event_shown(c)) {
+    return ui::hint_buttons(ui, ui::event_hint_line(ui::event_screen_layout(width, height, choice_count(c))));
+  }
+  switch (c.mode()) {
+    case GameMode::TRAVEL:
+      return listed(ui::controls_buttons(ui, ui::status_panels_layout(width, ui::travel_layout(width, height).status_top)));
+    case GameMode::LOADING: return ui::hint_buttons(ui, ui::wait_hint_line(width, ui::LOADING_HINT));
+    case GameMode::OUTCOME_WAIT: return ui::hint_buttons(ui, ui::wait_hint_line(width, ui::OUTCOME_WAIT_HINT));
+    case GameMode::RESOLUTION:
+      // Only while the outcome is drawn.
+      if (!c.current_resolution() || c.current_resolution()->empty()) return {};
+      return ui::hint_buttons(ui, ui::resolution_hint_line(width));
+    case GameMode::INVENTORY: return ui::hint_buttons(ui, ui::inventory_hint_line(width));
+    case GameMode::GAME_OVER: return ui::hint_buttons(ui, ui::game_over_hint_line(width));
+    case GameMode::EVENT: break;  // no event to show
+  }
+  return {};
+}
+
+std::optional<ui::Point> PointerInput::to_canvas(ui::Point window_point, const ui::GameUI& ui) const {
+  const ui::Size canvas{ui.width(), ui.height()};
+  return ui::window_to_canvas(ui::fit_canvas(canvas, ui.window_size()), canvas, window_point);
+}
+
+const std::vector<ui::HintButton>& PointerInput::buttons(const GameController& c, const ui::GameUI& ui) {
+  const auto key = std::make_tuple(c.mode(), c.outcome_wait_visible(), choice_count(c));
+  auto found = buttons_.find(key);
+  if (found == buttons_.end() || (c.mode() == GameMode::RESOLUTION && found->second.empty())) {
+    found = buttons_.insert_or_assign(key, screen_buttons(c, ui)).first;
+  }
+  return found->second;
+}
+
+std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameController& controller,
+                                       const ui::GameUI& ui) {
+  if (input.pointer_moved) {
+    pointer_ = to_canvas(*input.pointer_moved, ui);
+    if (pointer_ && event_shown(controller) && controller.mode() == GameMode::EVENT) {
+      const auto layout = ui::event_screen_layout(ui.width(), ui.height(), choice_count(controller));
+      if (const auto choice = ui::choice_at(layout, ui.height(), *pointer_)) {
+        controller.select_choice(static_cast<std::size_t>(*choice));
+      }
+    }
+  }
+  if (input.pointer_left) pointer_.reset();
+  if (!input.click) return std::nullopt;
+
+  const std::optional<ui::Point> point = to_canvas(*input.click, ui);
+  if (!point) return std::nullopt;
+  pointer_ = point;
+  if (controller.mode() == GameMode::EVENT && controller.current_event()) {
+    const auto layout = ui::event_screen_layout(ui.width(), ui.height(), choice_count(controller));
+    if (const auto choice = ui::choice_at(layout, ui.height(), *point)) {
+      controller.select_choice(static_cast<std::size_t>(*choice));
+      return Key::RETURN;
+    }
+  }
+  return ui::button_at(buttons(controller, ui), *point);
+}
+
+bool PointerInput::update_hover(const GameController& controller, ui::GameUI& ui) {
+  std::optional<Key> hovered;
+  if (pointer_) hovered = ui::button_at(buttons(controller, ui), *pointer_);
+  if (hovered == ui.hovered_hint()) return false;
+  ui.set_hovered_hint(hovered);
+  return true;
+}
+
+}  // namespace wayfarrow::runner
