@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/gemini_gateway/quota_details.hpp"
+
 namespace wayfarrow::gateway {
 
 namespace {
@@ -17,16 +19,6 @@ std::string string_member(const json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end() || !found->is_string()) return {};
   return found->get<std::string>();
-}
-
-// The "error" object of a service error body, in either of its two forms.
-const json* service_error(const json& body) {
-  const json* holder = &body;
-  if (body.is_array() && body.size() == 1) holder = &body.front();
-  if (!holder->is_object()) return nullptr;
-  const auto found = holder->find("error");
-  if (found == holder->end() || !found->is_object()) return nullptr;
-  return &*found;
 }
 
 // The first candidate when it is an object.

@@ -9,11 +9,8 @@
 
 namespace wayfarrow::gateway {
 
-namespace {
-
 using nlohmann::json;
 
-// The "error" object of a service error body, in either of its two forms.
 const json* service_error(const json& body) {
   const json* holder = &body;
   if (body.is_array() && body.size() == 1) holder = &body.front();
@@ -22,6 +19,8 @@ const json* service_error(const json& body) {
   if (found == holder->end() || !found->is_object()) return nullptr;
   return &*found;
 }
+
+namespace {
 
 // The member `key` of `object` when it is a string.
 const std::string* string_member(const json& object, const char* key) {

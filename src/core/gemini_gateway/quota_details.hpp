@@ -14,6 +14,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace wayfarrow::gateway {
 
 struct QuotaDetails {
@@ -30,6 +32,10 @@ struct QuotaDetails {
 
   bool operator==(const QuotaDetails&) const = default;
 };
+
+// The "error" object of a service error body, bare or wrapped in a one-element array;
+// null when the body holds none.
+const nlohmann::json* service_error(const nlohmann::json& body);
 
 // The details of a failed reply's body: the service's error object, bare or wrapped in a
 // one-element array. A body that is not JSON, or holds no details, says nothing.
