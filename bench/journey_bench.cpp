@@ -106,13 +106,14 @@ struct Journey {
 
 class Driver {
  public:
-  Driver(std::shared_ptr<const trail::Route> route, Player player, std::uint64_t seed)
-      : route_(std::move(route)), player_(player), choices_(seed) {}
+  Driver(const trail::TrailContent& content, Player player, std::uint64_t seed)
+      : route_(content.route), deck_(content.deck), player_(player), choices_(seed) {}
 
   Journey play(ConsoleCounter& console) {
     runner::ControllerServices services;
     services.run_worker = [this](std::function<void()> task) { queue_.push_back(std::move(task)); };
     auto gateway = std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
+    gateway->fallback_deck().shared()->set_content(deck_);
     GameController game(gateway, services, route_);
     game.restart();  // a journey of its own: the deck's history starts empty
     run_workers();
@@ -174,7 +175,7 @@ class Driver {
   std::optional<events::EventResolution> built_in(const GameController& game, const std::string& choice_id) const {
     const auto& event = *game.current_event();
     if (const auto* landmark = route_->with_event(event.event_id)) return landmark->event->resolution(choice_id);
-    return events::FallbackDeck{}.get_resolution(event.event_id, choice_id);
+    return game.gemini().fallback_deck().get_resolution(event.event_id, choice_id);
   }
 
   // The outcome's score averaged over the twenty rolls of its check.
@@ -215,6 +216,7 @@ class Driver {
   }
 
   std::shared_ptr<const trail::Route> route_;
+  std::shared_ptr<const events::DeckContent> deck_;
   Player player_;
   std::mt19937_64 choices_;
   std::deque<std::function<void()>> queue_;
@@ -270,7 +272,7 @@ int main(int argc, char** argv) {
                        std::to_string(content.route->landmarks().size()) + " landmarks").c_str());
   for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL}) {
     base::seed_random(seed);
-    Driver driver(content.route, player, seed);
+    Driver driver(content, player, seed);
     std::vector<Journey> results;
     std::cout.rdbuf(&counter);
     for (int i = 0; i < journeys; ++i) results.push_back(driver.play(counter));

@@ -60,7 +60,7 @@ SuccessCheck skill_roll(const char* skill, int difficulty) { return {skill, diff
 
 }  // namespace
 
-FallbackDeck::FallbackDeck() : FallbackDeck(shared_deck()) {}
+FallbackDeck::FallbackDeck() : FallbackDeck(std::make_shared<SharedDeck>()) {}
 
 FallbackDeck::FallbackDeck(std::shared_ptr<SharedDeck> shared) : shared_(std::move(shared)) {
   if (!shared_) shared_ = std::make_shared<SharedDeck>();

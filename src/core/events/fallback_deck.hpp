@@ -2,11 +2,11 @@
 // The built-in events that keep the game playable off line: seven trail events and a
 // fixed resolution for every one of their 24 choices, always there, and beside them the
 // events read from the trail's data files, each tagged with the stretches where it can
-// happen. Every deck shares those events and the journey's history of what was shown
-// through a SharedDeck (the game's one, unless a test brings its own), so a draw fits
-// the wagon's stretch and repeats nothing of the last fifteen shown, whichever deck
-// drew them. The seven never change after construction and the SharedDeck locks what
-// it holds, so a deck may be used from both threads; the random pick uses the shared
+// happen, held with the journey's history of what was shown in its SharedDeck, so a
+// draw fits the wagon's stretch and repeats nothing of the last fifteen shown. The game
+// has one deck for the run, the gateway's: the event flow and the workers use it by
+// reference. The seven never change after construction and the SharedDeck locks what
+// it holds, so the deck may be used from both threads; the random pick uses the shared
 // generator. Events and resolutions are handed out as copies.
 
 #include <map>
@@ -27,9 +27,10 @@ class FallbackDeck {
   using ChoiceResolutions = std::map<std::string, EventResolution, std::less<>>;
   using Resolutions = std::map<std::string, ChoiceResolutions, std::less<>>;
 
-  // A deck that draws through the game's SharedDeck.
+  // A deck with a SharedDeck of its own, holding no events beyond the seven until its
+  // content is set.
   FallbackDeck();
-  // A deck that draws through `shared` (tests bring their own).
+  // A deck that draws through `shared`.
   explicit FallbackDeck(std::shared_ptr<SharedDeck> shared);
 
   // The seven events in their fixed order.

@@ -47,9 +47,4 @@ bool SharedDeck::recently_shown(std::string_view event_id) const {
   return history_.recently_shown(event_id);
 }
 
-const std::shared_ptr<SharedDeck>& shared_deck() {
-  static const std::shared_ptr<SharedDeck> deck = std::make_shared<SharedDeck>();
-  return deck;
-}
-
 }  // namespace wayfarrow::events

@@ -1,10 +1,9 @@
 #pragma once
-// What every built-in deck of the game shares: the events read from the trail's data
-// files and the journey's history of what the deck has shown. The gateway's deck and
-// the decks the event flow builds for a time-out, an Escape or a failed worker all draw
-// through the one process-wide SharedDeck, so none of them repeats what another showed
-// lately. Draws come from the prefetch worker and the main thread: the content pointer
-// and the history sit behind one mutex, and a draw picks and records in one step.
+// What the built-in deck draws from beside its seven: the events read from the trail's
+// data files, and the journey's history of what the deck has shown, so no draw repeats
+// what another showed lately, whether the prefetch worker drew it or the main thread
+// (a time-out, an Escape, a failed worker). The content pointer and the history sit
+// behind one mutex, and a draw picks and records in one step.
 
 #include <memory>
 #include <mutex>
@@ -45,8 +44,5 @@ class SharedDeck {
   std::shared_ptr<const DeckContent> content_;
   DeckHistory history_;
 };
-
-// The game's one SharedDeck, which a default-built FallbackDeck uses.
-const std::shared_ptr<SharedDeck>& shared_deck();
 
 }  // namespace wayfarrow::events

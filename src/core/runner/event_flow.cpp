@@ -155,11 +155,11 @@ void GameController::make_current(events::EventDraft event) {
 }
 
 events::EventDraft GameController::fresh_deck_event() const {
-  return events::FallbackDeck{}.get_random_event(game_state_);
+  return gemini_->fallback_deck().get_random_event(game_state_);
 }
 
 events::EventDraft GameController::fitting(events::EventDraft event) const {
-  const events::FallbackDeck deck;
+  const events::FallbackDeck& deck = gemini_->fallback_deck();
   if (deck.fits(event, game_state_)) return event;
   console_line("[Event] " + event.title + " belongs to another stretch; drawing again");
   deck.put_aside(event);
@@ -301,7 +301,7 @@ void GameController::launch_outcome_worker(const std::string& choice_id) {
     // A given-up outcome request is still ending: the built-in outcome at once.
     console_line("[Resolution] An earlier request is still ending, using the built-in outcome");
     mailbox_->outcome =
-        DeliveredOutcome{events::FallbackDeck{}.get_resolution(current_event_->event_id, choice_id),
+        DeliveredOutcome{gemini_->fallback_deck().get_resolution(current_event_->event_id, choice_id),
                          {std::string(gateway::SOURCE_FALLBACK), std::string(gateway::REASON_BUSY)}};
     return;
   }
@@ -309,7 +309,7 @@ void GameController::launch_outcome_worker(const std::string& choice_id) {
   OutcomeJob job{gemini_, mailbox_, ticket, *current_event_, choice_id, game_state_, item_catalog_};
   if (const auto error = run_counted_worker([job] { run_outcome_worker(job); })) {
     // No thread to be had: the built-in outcome, as after a failed request.
-    mailbox_->outcome = DeliveredOutcome{events::FallbackDeck{}.get_resolution(current_event_->event_id, choice_id),
+    mailbox_->outcome = DeliveredOutcome{gemini_->fallback_deck().get_resolution(current_event_->event_id, choice_id),
                                          {std::string(gateway::SOURCE_FALLBACK), *error}};
     return;
   }
@@ -352,7 +352,7 @@ void GameController::skip_outcome_wait() {
     give_up(outcome_request_, abandoned_outcome_);
     mailbox_->outcome.reset();  // a reply that came in this very frame is dropped too
   }
-  apply_outcome(events::FallbackDeck{}.get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
+  apply_outcome(gemini_->fallback_deck().get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
 }
 
 void GameController::apply_outcome(const std::optional<events::EventResolution>& resolution,

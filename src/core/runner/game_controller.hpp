@@ -203,7 +203,7 @@ class GameController {
   static bool is_live(const std::shared_ptr<RequestTicket>& ticket) { return ticket && !ticket->ended; }
   // The common end of every way an event becomes current.
   void make_current(events::EventDraft event);
-  // A random event from a freshly built deck (the time-out and Escape use one).
+  // A random event freshly drawn from the gateway's deck (the time-out and Escape use one).
   events::EventDraft fresh_deck_event() const;
   // A delivered deck event that no longer fits the wagon's stretch, drawn again.
   events::EventDraft fitting(events::EventDraft event) const;

@@ -34,7 +34,7 @@ std::optional<std::string_view> as_view(const std::optional<std::string>& text) 
 void store_fallback_event(const PrefetchJob& job, const std::string& reason) {
   if (job.ticket->unwanted) return;
   gateway::RequestReport report{std::string(gateway::SOURCE_FALLBACK), reason};
-  job.mailbox->event = DeliveredEvent{events::FallbackDeck{}.get_random_event(job.game_state), report};
+  job.mailbox->event = DeliveredEvent{job.gateway->fallback_deck().get_random_event(job.game_state), report};
   job.ticket->ended = true;
   job.gateway->set_last_event_source(std::string(gateway::SOURCE_FALLBACK));
   job.gateway->set_last_failure_reason(reason);

@@ -365,10 +365,6 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
   return content;
 }
 
-TrailContent load_game_trail() {
-  TrailContent content = load_trail(base::data_path("trail"), state::ItemCatalog{});
-  events::shared_deck()->set_content(content.deck);
-  return content;
-}
+TrailContent load_game_trail() { return load_trail(base::data_path("trail"), state::ItemCatalog{}); }
 
 }  // namespace wayfarrow::trail

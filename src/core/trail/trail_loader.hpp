@@ -46,8 +46,8 @@ std::optional<events::DeckEvent> read_deck_event(const nlohmann::json& object, b
 // wins and a later one with the same id is left out.
 TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCatalog& item_catalog);
 
-// load_trail on the game's data folder ("trail" inside it); the deck events join the
-// game's shared deck, so every deck the game builds draws them.
+// load_trail on the game's data folder ("trail" inside it). The game hands its deck
+// events to the gateway's deck.
 TrailContent load_game_trail();
 
 }  // namespace wayfarrow::trail

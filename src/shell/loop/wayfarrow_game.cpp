@@ -22,12 +22,22 @@ bool travel_video_moves(const ui::GameUI& ui) {
   return video != nullptr && video->frame_due();
 }
 
+// The game's gateway, whose deck (the one the whole run draws from) holds the trail's
+// events.
+std::shared_ptr<gateway::GeminiGateway> gateway_with_trail(const trail::TrailContent& trail,
+                                                           gateway::GeminiClientLibrary library,
+                                                           gateway::RateLimitPause::Now now) {
+  auto gemini = std::make_shared<gateway::GeminiGateway>(std::nullopt, std::move(library), std::move(now));
+  gemini->fallback_deck().shared()->set_content(trail.deck);
+  return gemini;
+}
+
 }  // namespace
 
 WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::SoundOptions> sound_options,
                              gateway::GeminiClientLibrary library)
     : trail_(trail::load_game_trail()),
-      gemini_(std::make_shared<gateway::GeminiGateway>(std::nullopt, std::move(library), services.now)),
+      gemini_(gateway_with_trail(trail_, std::move(library), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
   pads_.emplace();
   controller_.set_sound_level(ui_.saved_sound_level());

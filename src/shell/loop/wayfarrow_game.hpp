@@ -71,7 +71,7 @@ class WayfarrowGame {
     double seconds;
   };
 
-  // Read first, so every deck the game builds draws the trail's events.
+  // Read first, so the gateway's deck, the game's one, draws the trail's events.
   trail::TrailContent trail_;
   std::shared_ptr<gateway::GeminiGateway> gemini_;
   ui::GameUI ui_;

@@ -159,25 +159,20 @@ std::shared_ptr<const events::DeckContent> shipped_deck() {
   return trail::load_trail(WAYFARROW_TRAIL_SOURCE, state::ItemCatalog{}).deck;
 }
 
-// Installs the shipped deck events in the game's shared deck for one test.
-struct ShippedDeck {
-  ShippedDeck() {
-    events::shared_deck()->set_content(shipped_deck());
-    events::shared_deck()->new_journey();
-  }
-  ~ShippedDeck() {
-    events::shared_deck()->set_content(nullptr);
-    events::shared_deck()->new_journey();
-  }
-};
+// An off-line gateway whose deck holds the shipped deck events.
+std::shared_ptr<gateway::GeminiGateway> gateway_with_shipped_deck() {
+  auto gateway = offline_gateway();
+  gateway->fallback_deck().shared()->set_content(shipped_deck());
+  return gateway;
+}
 
 TEST(LandmarkDay, ASlotEventFromAnotherStretchIsDrawnAgain) {
-  const ShippedDeck shipped;
   const ConsoleCapture console;
   ManualServices services;
-  GameController game(offline_gateway(), services.services());
+  const auto gateway = gateway_with_shipped_deck();
+  GameController game(gateway, services.services());
   services.wait_idle();
-  const auto content = events::shared_deck()->content();
+  const auto content = gateway->fallback_deck().shared()->content();
   const auto mountain = std::find_if(content->events.begin(), content->events.end(),
                                      [](const auto& e) { return e.segments.front() == "Blue Mountains"; });
   ASSERT_NE(mountain, content->events.end());
@@ -188,17 +183,16 @@ TEST(LandmarkDay, ASlotEventFromAnotherStretchIsDrawnAgain) {
   game.advance_travel(12, 0.0);
   ASSERT_EQ(game.mode(), GameMode::EVENT);
   EXPECT_NE(game.current_event()->event_id, mountain->event.event_id);
-  EXPECT_TRUE(events::FallbackDeck{}.fits(*game.current_event(), game.game_state()));
+  EXPECT_TRUE(gateway->fallback_deck().fits(*game.current_event(), game.game_state()));
   game.shut_down();
   services.wait_idle();
 }
 
 TEST(LandmarkDay, NoDeckEventRepeatsWithinFifteenWhicheverWayItCame) {
-  const ShippedDeck shipped;
   base::seed_random(17);
   const ConsoleCapture console;
   ManualServices services;
-  GameController game(offline_gateway(), services.services());
+  GameController game(gateway_with_shipped_deck(), services.services());
   std::vector<std::string> shown;
   for (int day = 0; day < 160 && game.mode() != GameMode::GAME_OVER; ++day) {
     auto& s = game.game_state();

@@ -121,28 +121,28 @@ TEST(DeckDraw, DrawsFitTheStretchAndNeverRepeatWithinFifteen) {
   }
 }
 
-TEST(DeckDraw, EveryDeckOfTheGameSharesOneHistoryUntilANewJourney) {
-  // The gateway's deck (off line), and fresh decks as the time-out, Escape and a failed
-  // worker build them, all draw through the game's shared deck.
+TEST(DeckDraw, TheGameDrawsFromOneDeckWithOneHistoryUntilANewJourney) {
+  // The gateway's deck is the game's one: the gateway draws from it off line, and the
+  // time-out, Escape and a failed worker draw from it by reference.
   wayfarrow::base::seed_random(5);
   const wayfarrow::testing::ConsoleCapture quiet;
-  wayfarrow::events::shared_deck()->set_content(shipped_deck());
-  FallbackDeck{}.new_journey();
   wayfarrow::gateway::GeminiGateway gateway{std::nullopt, {}};
+  const FallbackDeck& deck = gateway.fallback_deck();
+  deck.shared()->set_content(shipped_deck());
+  deck.new_journey();
   const wayfarrow::state::ItemCatalog catalog;
   GameState state;
   state.miles_traveled = 300;  // Kansas River
   std::vector<std::string> shown;
   for (int i = 0; i < 45; ++i) {
-    const auto event = i % 3 == 0 ? gateway.generate_event_draft(state, catalog) : FallbackDeck{}.get_random_event(state);
-    EXPECT_TRUE(FallbackDeck{}.fits(event, state)) << event.event_id;
+    const auto event = i % 3 == 0 ? gateway.generate_event_draft(state, catalog) : deck.get_random_event(state);
+    EXPECT_TRUE(deck.fits(event, state)) << event.event_id;
     shown.push_back(event.event_id);
   }
   expect_no_repeat_within_window(shown);
-  EXPECT_TRUE(wayfarrow::events::shared_deck()->recently_shown(shown.back()));
-  FallbackDeck{}.new_journey();
-  EXPECT_FALSE(wayfarrow::events::shared_deck()->recently_shown(shown.back()));
-  wayfarrow::events::shared_deck()->set_content(nullptr);
+  EXPECT_TRUE(deck.shared()->recently_shown(shown.back()));
+  deck.new_journey();
+  EXPECT_FALSE(deck.shared()->recently_shown(shown.back()));
 }
 
 TEST(DeckDraw, LoadedEventsResolveThroughEveryDeckAndFitOnlyTheirStretches) {
