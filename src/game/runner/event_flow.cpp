@@ -270,13 +270,14 @@ void GameController::resolve_choice(std::size_t choice_index) {
   call_cue(sound::SoundCue::CHOICE_TAKEN);
   event_log_.add_to_log("Your party decided to " + lower_case(choice.text), ui::LogCategory::INFO);
 
-  console_line("[Resolution] Generating for choice: " + choice.id);
   if (landmark_event_current_) {
     // A landmark's event is built in: its own outcome at once, with no request.
+    console_line("[Resolution] Using the landmark's own outcome: " + choice.id);
     const trail::Landmark* landmark = route_->with_event(current_event_->event_id);
     apply_outcome(landmark ? landmark->event->resolution(choice.id) : std::nullopt, nullptr);
     return;
   }
+  console_line("[Resolution] Generating for choice: " + choice.id);
   pending_choice_id_ = choice.id;
   outcome_wait_start_ = services_.now();
   outcome_steps_waited_ = 0;
