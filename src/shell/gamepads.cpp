@@ -4,12 +4,21 @@
 
 #include "core/base/console.hpp"
 #include "shell/sdl/sdl_check.hpp"
+#include "shell/sound/audio_gate.hpp"
 
 namespace wayfarrow::ui {
 
 Gamepads::Gamepads() {
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    base::console_line("[UI] Gamepads unavailable: " + sdl_error_text());
+  // Made before the sound thread starts, so the gate is normally free here.
+  if (!enter_sdl_alone()) {
+    base::console_line("[UI] Gamepads unavailable: SDL's audio is starting");
+    return;
+  }
+  const bool started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  const std::string error = started ? std::string() : sdl_error_text();
+  leave_sdl_alone();
+  if (!started) {
+    base::console_line("[UI] Gamepads unavailable: " + error);
     return;
   }
   started_ = true;
@@ -18,7 +27,12 @@ Gamepads::Gamepads() {
 
 Gamepads::~Gamepads() {
   open_.clear();
-  if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (!started_) return;
+  // A sound thread left behind at quit may be switching SDL's audio off at this very
+  // moment: then the subsystem is left to SDL_Quit, or to the end of the process.
+  if (!enter_sdl_alone()) return;
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  leave_sdl_alone();
 }
 
 void Gamepads::sync() {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "shell/gamepads.hpp"
+#include "shell/sdl/sdl_session.hpp"
 #include "shell/sound/audio_gate.hpp"
 #include "shell/sound/sound_player.hpp"
 #include "support/console_capture.hpp"
@@ -22,6 +27,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using sound::SoundCue;
+
+// A stop's bound in tests: the sound thread ends within a few milliseconds, but a loaded
+// machine may not run it for a while.
+constexpr std::chrono::milliseconds STOP_BOUND = 10s;
 
 // Waits up to ten seconds for `done`.
 template <typename Done>
@@ -91,7 +100,7 @@ TEST_F(SoundPlayerTest, CuesReachTheMixerAndTheLevelFollows) {
   EXPECT_TRUE(eventually([&] { return player.counts().samples > mixed + 4410; }));
   EXPECT_EQ(player.counts().last_peak, 0);
   EXPECT_TRUE(sound_lines(console_).empty()) << "all is well: nothing to say";
-  EXPECT_TRUE(player.stop());
+  EXPECT_TRUE(player.stop(STOP_BOUND));
   EXPECT_TRUE(player.ended());
   EXPECT_EQ(sdl_audio_callers(), 0);
 }
@@ -155,7 +164,7 @@ TEST_F(SoundPlayerTest, EveryFailureLeavesItSilentWithOneLine) {
       EXPECT_FALSE(player.playing());
     }
     ASSERT_TRUE(eventually([&] { return !sound_lines(console_).empty(); }));
-    EXPECT_TRUE(player.stop());
+    EXPECT_TRUE(player.stop(STOP_BOUND));
     const auto lines = sound_lines(console_);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind(c.line_start, 0), 0u) << lines[0];
@@ -202,6 +211,85 @@ TEST_F(SoundPlayerTest, AHangingDriverHoldsNeitherTheCallerNorTheStop) {
   changed.notify_all();
   EXPECT_TRUE(eventually([] { return sdl_audio_callers() == 0; }));
   ASSERT_TRUE(close_sdl_audio());
+  reopen_sdl_audio();
+}
+
+// The main thread's own subsystem switches are made alone in the audio gate or not at
+// all: never beside a sound thread's call, never while SDL is being shut.
+TEST(AudioGate, TheMainThreadsSwitchIsMadeAloneOrNotAtAll) {
+  ASSERT_TRUE(enter_sdl_alone());
+  EXPECT_FALSE(enter_sdl_alone());
+  EXPECT_FALSE(close_sdl_audio()) << "SDL is not shut under a switch";
+  // A sound thread's call waits for the switch to end.
+  std::atomic<bool> entered{false};
+  std::thread sound([&] {
+    if (enter_sdl_audio()) {
+      entered = true;
+      leave_sdl_audio();
+    }
+  });
+  EXPECT_FALSE(entered);
+  leave_sdl_alone();
+  sound.join();
+  EXPECT_TRUE(entered);
+
+  ASSERT_TRUE(enter_sdl_audio());
+  EXPECT_FALSE(enter_sdl_alone()) << "a sound thread is inside";
+  leave_sdl_audio();
+  ASSERT_TRUE(close_sdl_audio());
+  EXPECT_FALSE(enter_sdl_alone()) << "SDL is being shut";
+  reopen_sdl_audio();
+  ASSERT_TRUE(enter_sdl_alone());
+  leave_sdl_alone();
+}
+
+// Quitting the way the game does (sound, then pads, then SDL) while the sound thread is
+// held inside the driver's open until the quit has returned: the quit goes through, SDL
+// and the pads' subsystem are left to the process's end, and the thread left behind
+// later opens, plays and closes its device on a state that is still there (the
+// AddressSanitizer build checks the reads of its callback).
+TEST_F(SoundPlayerTest, AQuitWithTheSoundThreadHeldInTheDriverLeavesItSafe) {
+  testing::EnvGuard video{"SDL_VIDEODRIVER"};
+  video.set("dummy");
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false;
+  bool released = false;
+  // Shared with the thread left behind, which outlives this test's frame otherwise.
+  auto hold = std::make_shared<std::function<void()>>([&] {
+    std::unique_lock lock(mutex);
+    entered = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return released; });
+  });
+  SoundOptions o = options();
+  o.before_open = [hold] { (*hold)(); };
+  {
+    auto session = std::make_unique<SdlSession>();
+    auto pads = std::make_unique<Gamepads>();
+    auto player = std::make_unique<SoundPlayer>(o);
+    {
+      std::unique_lock lock(mutex);
+      ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return entered; }));
+    }
+    player->play(SoundCue::VICTORY);
+    EXPECT_FALSE(player->stop(20ms)) << "left behind";
+    player.reset();
+    pads.reset();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "not switched off beside the sound thread";
+    session.reset();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL stays up while the driver is inside";
+  }
+  {
+    const std::lock_guard lock(mutex);
+    released = true;
+  }
+  changed.notify_all();
+  // The thread left behind opens the device, finds the stop and closes what it opened.
+  EXPECT_TRUE(eventually([] { return sdl_audio_callers() == 0 && SDL_WasInit(SDL_INIT_AUDIO) == 0; }));
+  // What the quit left running goes now, as the process's end would take it.
+  ASSERT_TRUE(eventually([] { return close_sdl_audio(); }));
+  SDL_Quit();
   reopen_sdl_audio();
 }
 

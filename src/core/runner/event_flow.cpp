@@ -270,16 +270,18 @@ void GameController::resolve_choice(std::size_t choice_index) {
   call_cue(sound::SoundCue::CHOICE_TAKEN);
   event_log_.add_to_log("Your party decided to " + lower_case(choice.text), ui::LogCategory::INFO);
 
-  console_line("[Resolution] Generating for choice: " + choice.id);
   if (landmark_event_current_) {
     // A landmark's event is built in: its own outcome at once, with no request.
+    console_line("[Resolution] Using the landmark's own outcome: " + choice.id);
     const trail::Landmark* landmark = route_->with_event(current_event_->event_id);
     apply_outcome(landmark ? landmark->event->resolution(choice.id) : std::nullopt, nullptr);
     return;
   }
+  console_line("[Resolution] Generating for choice: " + choice.id);
   pending_choice_id_ = choice.id;
   outcome_wait_start_ = services_.now();
   outcome_steps_waited_ = 0;
+  outcome_pauses_waited_ = 0;
   mode_ = GameMode::OUTCOME_WAIT;
   launch_outcome_worker(choice.id);
 }
@@ -289,10 +291,24 @@ bool GameController::outcome_waits_for_pause(const std::string& choice_id) const
          !gemini_->fallback_deck().get_resolution(current_event_->event_id, choice_id);
 }
 
+void GameController::defer_outcome() {
+  if (outcome_pauses_waited_ >= MAX_OUTCOME_PAUSES) {
+    // Gemini keeps hitting its limit for this outcome: the player has waited long
+    // enough, and gets what Escape would have given.
+    console_line("[Resolution] Still rate-limited after " + std::to_string(MAX_OUTCOME_PAUSES) +
+                 " pauses; moving on");
+    apply_outcome(events::FallbackDeck{}.get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
+    return;
+  }
+  ++outcome_pauses_waited_;
+  outcome_deferred_ = true;
+  console_line("[Resolution] Waiting for the end of Gemini's rate-limit pause");
+}
+
 void GameController::launch_outcome_worker(const std::string& choice_id) {
-  outcome_deferred_ = outcome_waits_for_pause(choice_id);
-  if (outcome_deferred_) {
-    console_line("[Resolution] Waiting for the end of Gemini's rate-limit pause");
+  outcome_deferred_ = false;
+  if (outcome_waits_for_pause(choice_id)) {
+    defer_outcome();
     return;
   }
   const std::lock_guard lock(mailbox_->mutex);
@@ -318,7 +334,10 @@ void GameController::launch_outcome_worker(const std::string& choice_id) {
 
 void GameController::outcome_step(Clock::time_point) {
   if (mode_ != GameMode::OUTCOME_WAIT) return;
-  if (outcome_deferred_ && !gemini_->rate_limit_paused()) launch_outcome_worker(pending_choice_id_);
+  if (outcome_deferred_ && !gemini_->rate_limit_paused()) {
+    launch_outcome_worker(pending_choice_id_);
+    if (mode_ != GameMode::OUTCOME_WAIT) return;  // a new pause began meanwhile, one too many
+  }
   std::optional<DeliveredOutcome> delivered;
   {
     const std::lock_guard lock(mailbox_->mutex);
@@ -331,9 +350,8 @@ void GameController::outcome_step(Clock::time_point) {
   }
   if (!delivered->resolution && delivered->report.rate_limited && outcome_waits_for_pause(pending_choice_id_)) {
     // The request itself ran into the rate limit, and the deck has nothing for a Gemini
-    // event: ask again once the pause is over.
-    outcome_deferred_ = true;
-    console_line("[Resolution] Waiting for the end of Gemini's rate-limit pause");
+    // event: ask again once the pause is over, unless it has waited through enough.
+    defer_outcome();
     ++outcome_steps_waited_;
     return;
   }

@@ -176,6 +176,9 @@ class GameController {
 
   // How long a wait on the loading screen lasts before the deck steps in.
   static constexpr std::chrono::duration<double> LOADING_TIMEOUT{5.0};
+  // How many rate-limit pauses an outcome waits through before it takes the built-in
+  // outcome instead.
+  static constexpr int MAX_OUTCOME_PAUSES = 3;
 
  private:
   void print_banner();
@@ -220,6 +223,9 @@ class GameController {
   // Whether the chosen choice's outcome must wait for the end of a rate-limit pause:
   // Gemini rests and the deck has no outcome for the current event.
   bool outcome_waits_for_pause(const std::string& choice_id) const;
+  // The outcome must wait for the end of a rate-limit pause: defers it, or, after
+  // MAX_OUTCOME_PAUSES of them, applies the built-in outcome.
+  void defer_outcome();
 
   ControllerServices services_;
   state::GameState game_state_;
@@ -263,6 +269,8 @@ class GameController {
   std::string pending_choice_id_;
   std::optional<Clock::time_point> outcome_wait_start_;
   int outcome_steps_waited_ = 0;
+  // Rate-limit pauses the awaited outcome has waited for so far.
+  int outcome_pauses_waited_ = 0;
 };
 
 }  // namespace wayfarrow::runner

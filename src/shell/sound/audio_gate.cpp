@@ -1,5 +1,6 @@
 #include "shell/sound/audio_gate.hpp"
 
+#include <condition_variable>
 #include <mutex>
 
 namespace wayfarrow::ui {
@@ -8,7 +9,9 @@ namespace {
 
 struct Gate {
   std::mutex mutex;
+  std::condition_variable alone_left;
   int inside = 0;
+  bool alone = false;  // the main thread's subsystem switch is inside
   bool closed = false;
 };
 
@@ -21,7 +24,9 @@ Gate& gate() {
 
 bool enter_sdl_audio() {
   Gate& g = gate();
-  const std::lock_guard lock(g.mutex);
+  std::unique_lock lock(g.mutex);
+  // A switch made alone is quick (no driver is involved): waiting for it is safe.
+  g.alone_left.wait(lock, [&g] { return !g.alone; });
   if (g.closed) return false;
   ++g.inside;
   return true;
@@ -33,10 +38,27 @@ void leave_sdl_audio() {
   --g.inside;
 }
 
+bool enter_sdl_alone() {
+  Gate& g = gate();
+  const std::lock_guard lock(g.mutex);
+  if (g.closed || g.alone || g.inside > 0) return false;
+  g.alone = true;
+  return true;
+}
+
+void leave_sdl_alone() {
+  Gate& g = gate();
+  {
+    const std::lock_guard lock(g.mutex);
+    g.alone = false;
+  }
+  g.alone_left.notify_all();
+}
+
 bool close_sdl_audio() {
   Gate& g = gate();
   const std::lock_guard lock(g.mutex);
-  if (g.inside > 0) return false;
+  if (g.inside > 0 || g.alone) return false;
   g.closed = true;
   return true;
 }

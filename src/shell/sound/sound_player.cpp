@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <variant>
+#include <vector>
 
 #include <SDL.h>
 
@@ -114,8 +115,13 @@ void SoundPlayer::run(const std::shared_ptr<Shared>& shared) {
     return end();
   }
   std::unique_ptr<AudioDevice> playing = std::move(std::get<std::unique_ptr<AudioDevice>>(device));
-  if (!problems.empty()) base::console_line("Sound: on without " + problem_summary(problems));
+  if (!enter_sdl_audio()) {
+    playing->abandon();  // SDL is shutting down and takes the device with it
+    return end();
+  }
   playing->start();
+  leave_sdl_audio();
+  if (!problems.empty()) base::console_line("Sound: on without " + problem_summary(problems));
   s.state = SoundState::PLAYING;
 
   bool tune_failed = false;
@@ -141,6 +147,22 @@ void SoundPlayer::run(const std::shared_ptr<Shared>& shared) {
   }
   end();
 }
+
+namespace {
+
+// The shared states of sound threads left behind at a stop. Such a thread may still
+// open a device, or leave one to SDL_Quit, whose callback reads the mixer in that state
+// until SDL has closed it; so the state is never freed. The process is ending: the list
+// stays reachable on purpose and is never destroyed.
+template <typename State>
+void keep_for_the_rest_of_the_process(std::shared_ptr<State> state) {
+  static std::mutex mutex;
+  static auto* const kept = new std::vector<std::shared_ptr<State>>();
+  const std::lock_guard lock(mutex);
+  kept->push_back(std::move(state));
+}
+
+}  // namespace
 
 void SoundPlayer::play(sound::SoundCue cue) {
   if (shared_->state.load(std::memory_order_acquire) != SoundState::PLAYING) return;
@@ -177,6 +199,7 @@ bool SoundPlayer::stop(std::chrono::milliseconds grace) {
     thread_.join();
   } else {
     thread_.detach();
+    keep_for_the_rest_of_the_process(shared_);
   }
   return finished;
 }

@@ -16,8 +16,9 @@
 //
 // Stopping (at quit, or destruction) asks the thread to close the device and waits for
 // it at most STOP_GRACE. A thread still stuck in a driver that never answered is left
-// behind: it owns its share of the state, and the audio gate keeps SDL from being shut
-// under it, so the game still quits promptly.
+// behind: its state is kept for the rest of the process (a device it opens later, or
+// leaves to SDL_Quit, mixes from it until SDL closes it), and the audio gate keeps SDL
+// from being shut under it, so the game still quits promptly.
 //
 // Main thread only, apart from the thread it runs.
 

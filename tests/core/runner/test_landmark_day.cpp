@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -134,6 +135,11 @@ TEST(LandmarkDay, ALandmarkEventTakesTheRollSendsNoRequestAndKeepsThePrefetchedE
   EXPECT_EQ(game.mode(), GameMode::RESOLUTION);  // at once, without a worker
   EXPECT_EQ(game.game_state().water, water + 30);
   EXPECT_EQ(*game.current_resolution(), "Stocked.");
+  // Nothing is generated for it, and the console says so.
+  const auto lines = console.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[Resolution] Using the landmark's own outcome: stock"),
+            lines.end());
+  EXPECT_EQ(console.text().find("Generating for choice"), std::string::npos);
   game.handle_resolution_input(Key::SPACE);
 
   // The second landmark's event waited for the next day.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -201,6 +202,68 @@ TEST(RateLimitFlow, EscapeTakesTheBuiltInOutcomeDuringThePause) {
   EXPECT_EQ(client->requests().size(), 1u) << "the skipped outcome is never asked for";
   game.shut_down();
   clock.wait_idle();
+}
+
+int console_lines(const ConsoleCapture& console, const std::string& text) {
+  const auto lines = console.lines();
+  return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
+// An outcome whose request meets the limit again after each pause: it waits through
+// three pauses at most, then takes the built-in outcome; one answered at the third try
+// still counts.
+TEST(RateLimitFlow, AnOutcomeLimitedAfterEveryPauseMovesOnAfterThree) {
+  struct Case {
+    const char* name;
+    int limited_outcome_tries;
+    const char* outcome;
+    int food_change;
+  };
+  const Case cases[] = {
+      {"limited at every try", 3, "You make your choice and move on.", 0},
+      {"answered at the third try", 2, "The wagon rolls through the shallows.", -5},
+  };
+  constexpr const char* MOVING_ON = "[Resolution] Still rate-limited after 3 pauses; moving on";
+  constexpr const char* WAITING = "[Resolution] Waiting for the end of Gemini's rate-limit pause";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConsoleCapture console;
+    ManualServices clock;
+    // The first prefetched event meets the limit too, which starts the first pause.
+    auto client = limited_client(1 + c.limited_outcome_tries);
+    GameController game(gateway_with(client, clock), clock.services());
+    wait_for_event(game);
+    show(game, creek_event(), clock.now());
+    wait_for_event(game);  // the next event, from the deck during the pause: no request
+    const auto food = game.game_state().food;
+    game.handle_key(Key::DIGIT_1);
+    ASSERT_EQ(game.mode(), GameMode::OUTCOME_WAIT);
+
+    int tries = 0;
+    while (game.mode() == GameMode::OUTCOME_WAIT && tries < 10) {
+      ASSERT_TRUE(game.outcome_deferred());
+      clock.advance(30s);  // the pause the last 429 asked for is over: ask again
+      game.outcome_step(clock.now());
+      ++tries;
+      clock.wait_idle();
+      game.outcome_step(clock.now());
+    }
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(game.mode(), GameMode::RESOLUTION);
+    EXPECT_EQ(game.current_resolution(), c.outcome);
+    EXPECT_EQ(game.game_state().food, food + c.food_change);
+    EXPECT_FALSE(game.outcome_deferred());
+    EXPECT_EQ(console_lines(console, WAITING), 3);
+    EXPECT_EQ(console_lines(console, MOVING_ON), c.limited_outcome_tries == 3 ? 1 : 0);
+
+    // Nothing more is asked for the outcome given up on.
+    clock.advance(1min);
+    game.outcome_step(clock.now());
+    clock.wait_idle();
+    EXPECT_EQ(client->requests().size(), 4u);
+    game.shut_down();
+    clock.wait_idle();
+  }
 }
 
 TEST(RateLimitFlow, ARestartNeverWaitsForTheRequestItGaveUp) {
