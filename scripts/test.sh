@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 jobs="$(nproc)"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 # New build folders use Ninja (it schedules the whole tree at once and checks a built
 # tree in a moment); a folder configured before keeps its own generator.
@@ -41,11 +41,26 @@ else
   echo "NOTE: unshare --net is not permitted here (not root?): the test stages can reach the machine's network."
 fi
 
+# A test without a time-out of its own (every GoogleTest case) fails after three minutes,
+# named by ctest, instead of holding the stage.
+test_timeout=180
+
+# Each stage's build says how much it took from the compiler cache.
+build_stage() {
+  local dir="$1"
+  if command -v ccache >/dev/null; then ccache --zero-stats >/dev/null; fi
+  cmake --build "$dir" -j"$jobs"
+  if command -v ccache >/dev/null; then
+    echo "Compiler cache for $dir:"
+    ccache --show-stats | grep -E '^(Cacheable calls|  Hits|  Misses)' || true
+  fi
+}
+
 run_suite() {
   local dir="$1"; shift
   cmake -S . -B "$dir" "$@"
-  cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && "${offline[@]}" ctest --output-on-failure -j"$jobs" --timeout 600)
+  build_stage "$dir"
+  (cd "$dir" && "${offline[@]}" ctest --output-on-failure -j"$jobs" --timeout "$test_timeout")
 }
 
 echo "=== AddressSanitizer + UndefinedBehaviorSanitizer ==="
@@ -57,8 +72,8 @@ echo "=== ThreadSanitizer ==="
 # randomisation; setarch -R turns randomisation off for the test processes.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_SANITIZER=thread \
   -DWAYFARROW_BUILD_TOOLS=OFF -DWAYFARROW_BUILD_BENCH=OFF
-cmake --build build-tsan -j"$jobs"
-(cd build-tsan && "${offline[@]}" setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
+build_stage build-tsan
+(cd build-tsan && "${offline[@]}" setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout "$test_timeout")
 
 if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
   echo "=== Fuzzing the readers of outside input ==="
