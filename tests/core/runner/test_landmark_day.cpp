@@ -20,6 +20,7 @@
 #include "support/console_capture.hpp"
 #include "support/fake_gemini_client.hpp"
 #include "support/manual_services.hpp"
+#include "support/shipped_trail.hpp"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST(LandmarkDay, ALandmarkEventTakesTheRollSendsNoRequestAndKeepsThePrefetchedE
 
 std::shared_ptr<const events::DeckContent> shipped_deck() {
   const ConsoleCapture quiet;
-  return trail::load_trail(WAYFARROW_TRAIL_SOURCE, state::ItemCatalog{}).deck;
+  return trail::load_trail(wayfarrow::testing::shipped_trail_folder(), state::ItemCatalog{}).deck;
 }
 
 // An off-line gateway whose deck holds the shipped deck events.

@@ -17,6 +17,7 @@
 #include "core/trail/trail_loader.hpp"
 #include "core/trail/trail_segments.hpp"
 #include "support/console_capture.hpp"
+#include "support/shipped_trail.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ using wayfarrow::state::GameState;
 std::shared_ptr<const wayfarrow::events::DeckContent> shipped_deck() {
   static const auto deck = [] {
     const wayfarrow::testing::ConsoleCapture quiet;
-    return wayfarrow::trail::load_trail(WAYFARROW_TRAIL_SOURCE, wayfarrow::state::ItemCatalog{}).deck;
+    return wayfarrow::trail::load_trail(wayfarrow::testing::shipped_trail_folder(), wayfarrow::state::ItemCatalog{}).deck;
   }();
   return deck;
 }

@@ -9,6 +9,7 @@
 #include "core/trail/landmarks.hpp"
 #include "core/trail/trail_loader.hpp"
 #include "support/console_capture.hpp"
+#include "support/shipped_trail.hpp"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(Landmarks, ArrivalLinesAlwaysNameTheLandmark) {
 
 TEST(Landmarks, ShippedRouteHasTheTrailsPlacesOnTheirStretches) {
   const wayfarrow::testing::ConsoleCapture quiet;
-  const auto trail = wayfarrow::trail::load_trail(WAYFARROW_TRAIL_SOURCE, wayfarrow::state::ItemCatalog{});
+  const auto trail = wayfarrow::trail::load_trail(wayfarrow::testing::shipped_trail_folder(), wayfarrow::state::ItemCatalog{});
   struct Case {
     const char* name;
     const char* stretch;

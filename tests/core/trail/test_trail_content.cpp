@@ -17,6 +17,7 @@
 #include "core/trail/trail_loader.hpp"
 #include "core/trail/trail_segments.hpp"
 #include "support/console_capture.hpp"
+#include "support/shipped_trail.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ const Content& content() {
   static const Content loaded = [] {
     Content c;
     const wayfarrow::testing::ConsoleCapture quiet;
-    c.trail = wayfarrow::trail::load_trail(WAYFARROW_TRAIL_SOURCE, wayfarrow::state::ItemCatalog{});
+    c.trail = wayfarrow::trail::load_trail(wayfarrow::testing::shipped_trail_folder(), wayfarrow::state::ItemCatalog{});
     for (const auto& entry : c.trail.deck->events) {
       c.events.push_back(&entry);
       c.history[entry.event.event_id] = entry.history;

@@ -10,6 +10,7 @@
 
 #include "core/trail/trail_loader.hpp"
 #include "support/console_capture.hpp"
+#include "support/shipped_trail.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ bool any_line_has(const std::vector<std::string>& lines, const std::vector<std::
 
 TEST(TrailLoader, ShippedFilesLoadWithoutLeavingAnythingOut) {
   const ConsoleCapture console;
-  const auto content = load_trail(WAYFARROW_TRAIL_SOURCE, ItemCatalog{});
+  const auto content = load_trail(wayfarrow::testing::shipped_trail_folder(), ItemCatalog{});
   for (const auto& line : console.lines()) EXPECT_EQ(line.find("left out"), std::string::npos) << line;
   EXPECT_GE(content.deck->events.size(), 53u);
   EXPECT_GE(content.route->landmarks().size(), 17u);

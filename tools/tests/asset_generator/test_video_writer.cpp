@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/video_source.hpp"
+#include "../built_files.hpp"
 
 namespace {
 
@@ -94,7 +95,7 @@ class GeneratedVideo : public ::testing::TestWithParam<std::size_t> {
 };
 
 TEST_P(GeneratedVideo, HoldsOneSeamlessLoopOfItsOwnScene) {
-  const auto file = std::filesystem::path(WAYFARROW_TEST_ASSET_DIR) / scene().file_name;
+  const auto file = std::filesystem::path(wayfarrow::testing::built_asset_folder()) / scene().file_name;
   const DecodedVideo video = decode(file);
   EXPECT_EQ(video.frames, LOOP_FRAMES);
   EXPECT_TRUE(video.numbered_in_order);

@@ -11,6 +11,7 @@
 #include "core/sound/sound_cue.hpp"
 #include "sound_measures.hpp"
 #include "wav_reader.hpp"
+#include "../built_files.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(CuesTest, CuesDifferFromEachOther) {
 // The build wrote each cue under the name the game looks for, and the file holds what
 // the generator renders now.
 TEST(CuesTest, BuiltFilesHoldTheCuesUnderTheGamesNames) {
-  const std::filesystem::path folder = WAYFARROW_TEST_SOUND_DIR;
+  const std::filesystem::path folder = wayfarrow::testing::built_sound_folder();
   for (const CueBounds& c : CUES) {
     SCOPED_TRACE(c.name);
     const auto file = folder / wayfarrow::sound::cue_file(c.cue);

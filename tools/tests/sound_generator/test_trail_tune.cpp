@@ -12,6 +12,7 @@
 #include "core/sound/sound_cue.hpp"
 #include "sound_measures.hpp"
 #include "wav_reader.hpp"
+#include "../built_files.hpp"
 
 namespace {
 
@@ -71,14 +72,14 @@ bool seamless(const SeamMeasures& m) {
 
 const std::vector<std::int16_t>& built_tune() {
   static const std::vector<std::int16_t> samples = [] {
-    const auto file = std::filesystem::path(WAYFARROW_TEST_SOUND_DIR) / wayfarrow::sound::TRAIL_TUNE_FILE;
+    const auto file = std::filesystem::path(wayfarrow::testing::built_sound_folder()) / wayfarrow::sound::TRAIL_TUNE_FILE;
     return measure::read_wav(file).samples;
   }();
   return samples;
 }
 
 TEST(TrailTuneTest, BuiltFileIsMonoSixteenBitPcmWithConsistentSizes) {
-  const auto file = std::filesystem::path(WAYFARROW_TEST_SOUND_DIR) / wayfarrow::sound::TRAIL_TUNE_FILE;
+  const auto file = std::filesystem::path(wayfarrow::testing::built_sound_folder()) / wayfarrow::sound::TRAIL_TUNE_FILE;
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
   const auto wav = measure::read_wav(file);
   measure::expect_game_format(wav);
