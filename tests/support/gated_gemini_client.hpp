@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/gemini_gateway/gemini_client.hpp"
+#include "support/bounded_wait.hpp"
 
 namespace wayfarrow::testing {
 
@@ -86,19 +87,22 @@ class GatedGeminiClient final : public gateway::GeminiClient {
   // Blocks until a request is being held.
   void wait_for_request() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return kinds_[EVENTS].waiting + kinds_[OUTCOMES].waiting > 0; });
+    wait_or_fail(changed_, lock, [this] { return kinds_[EVENTS].waiting + kinds_[OUTCOMES].waiting > 0; },
+                 "a request held at the gate");
   }
 
   // Blocks until `count` requests of `kind` have been made in all (ended ones included).
   void wait_for_requests(Kind kind, int count) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return kinds_[kind].requests >= count; });
+    wait_or_fail(changed_, lock, [&] { return kinds_[kind].requests >= count; },
+                 std::to_string(count) + " requests to the gated client");
   }
 
   // Blocks until `count` requests of `kind` have ended.
   void wait_for_finished(Kind kind, int count) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return kinds_[kind].finished >= count; });
+    wait_or_fail(changed_, lock, [&] { return kinds_[kind].finished >= count; },
+                 std::to_string(count) + " requests of the gated client to end");
   }
 
   int requests(Kind kind) const {

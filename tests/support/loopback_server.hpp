@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/bounded_wait.hpp"
 #include "support/listening_thread.hpp"
 
 namespace wayfarrow::testing {
@@ -112,14 +113,15 @@ class SilentServer {
   // (the request line and headers of a small request).
   std::string wait_for_request() {
     std::unique_lock lock(mutex_);
-    request_seen_.wait(lock, [this] { return !first_bytes_.empty(); });
+    wait_or_fail(request_seen_, lock, [this] { return !first_bytes_.empty(); }, "a request to the loopback server");
     return first_bytes_;
   }
 
   // Blocks until `count` requests have sent their first bytes.
   void wait_for_requests(int count) {
     std::unique_lock lock(mutex_);
-    request_seen_.wait(lock, [&] { return requests_seen_ >= count; });
+    wait_or_fail(request_seen_, lock, [&] { return requests_seen_ >= count; },
+                 std::to_string(count) + " requests to the loopback server");
   }
 
  private:

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/runner/game_controller.hpp"
+#include "support/bounded_wait.hpp"
 
 namespace wayfarrow::testing {
 
@@ -51,7 +52,8 @@ class ManualServices {
   // Blocks until every worker launched so far has returned.
   void wait_idle() const {
     std::unique_lock lock(state_->mutex);
-    state_->changed.wait(lock, [this] { return state_->returned == state_->launched; });
+    wait_or_fail(state_->changed, lock, [this] { return state_->returned == state_->launched; },
+                 "every launched worker to return");
   }
 
   // The same with a bound; false when some worker was still running at its end.
