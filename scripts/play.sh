@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_BUILD_TESTS=OFF -DWAYFARROW_BUILD_BENCH=OFF
 cmake --build build -j"$(nproc)"
 
