@@ -86,6 +86,33 @@ wait_until 30 framed_inside && inside=yes
 echo "framed window: $X,$Y, $WIDTH x $HEIGHT, frame left $frame_left right $frame_right top $frame_top bottom $frame_bottom"
 [ -n "$inside" ] || fail "the window and its frame reach past the screen"
 ((WIDTH * 10 == HEIGHT * 16 && WIDTH % 8 == 0)) || fail "the window is not 16:10 with its width a multiple of 8"
+
+# And where it stays: once nothing has moved it for a second and a half (a late re-fit or
+# a configure answered late would show here), the frame still lies inside the screen,
+# centred on it to a pixel's rounding. (Tools that count the frame's offset twice, like
+# xdotool's getwindowgeometry and wmctrl -lG, report such a window 1 px right and the
+# title bar's height lower than it is.)
+settled_at=""
+settled() {
+  geometry
+  local now="$X,$Y,$WIDTH,$HEIGHT,$frame_left,$frame_right,$frame_top,$frame_bottom"
+  if [ "$now" != "${last_place:-}" ]; then
+    last_place="$now"
+    settled_at=$SECONDS
+    return 1
+  fi
+  ((SECONDS - settled_at >= 2))
+}
+wait_until 30 settled || fail "the window kept moving: last at $X,$Y, $WIDTH x $HEIGHT"
+framed_inside || fail "the settled window and its frame reach past the screen (window at $X,$Y, $WIDTH x $HEIGHT)"
+gap_left=$((X - frame_left))
+gap_right=$((1366 - X - WIDTH - frame_right))
+gap_top=$((Y - frame_top))
+gap_bottom=$((768 - Y - HEIGHT - frame_bottom))
+echo "settled: window at $X,$Y; gaps left $gap_left right $gap_right top $gap_top bottom $gap_bottom"
+((gap_left - gap_right <= 1 && gap_right - gap_left <= 1)) || fail "the settled window is not centred across the screen"
+((gap_top - gap_bottom <= 1 && gap_bottom - gap_top <= 1)) || fail "the settled window is not centred down the screen"
+
 ((WIDTH >= 1100)) || fail "the window is smaller than it needs to be"
 picture_right "opened" 30
 
