@@ -297,7 +297,7 @@ void GameController::defer_outcome() {
     // enough, and gets what Escape would have given.
     console_line("[Resolution] Still rate-limited after " + std::to_string(MAX_OUTCOME_PAUSES) +
                  " pauses; moving on");
-    apply_outcome(events::FallbackDeck{}.get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
+    apply_outcome(gemini_->fallback_deck().get_resolution(current_event_->event_id, pending_choice_id_), nullptr);
     return;
   }
   ++outcome_pauses_waited_;
