@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -75,15 +76,31 @@ std::vector<std::string> play_seeded_journey(std::uint64_t seed) {
     game.shut_down();
     run_workers();
   }
-  std::vector<std::string> lines;
-  for (auto& line : console.lines()) {
-    if (line.rfind("Date: ", 0) != 0) lines.push_back(std::move(line));
+  return console.lines();
+}
+
+TEST(DefaultJourney, EveryDayClosesWithItsDateAndWeather) {
+  const std::vector<std::string> lines = play_seeded_journey(SEED);
+  int days = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("--- Day ", 0) != 0) continue;
+    const int day = std::stoi(lines[i].substr(8));
+    const auto food = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
+                                   [](const std::string& l) { return l.rfind("Food: ", 0) == 0; });
+    ASSERT_NE(food, lines.end());
+    ASSERT_NE(food + 1, lines.end());
+    EXPECT_EQ(*(food + 1), "Date: " + state::format_date(state::add_days(state::DEFAULT_DEPARTURE, day - 1)) +
+                               " (clear)");
+    ++days;
   }
-  return lines;
+  EXPECT_GT(days, 30);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Date: ", 0) == 0; }),
+            days);
 }
 
 TEST(DefaultJourney, SteadyPaceOnFillingRationsPrintsTheTravelDayAsItWas) {
-  const std::vector<std::string> lines = play_seeded_journey(SEED);
+  std::vector<std::string> lines = play_seeded_journey(SEED);
+  std::erase_if(lines, [](const std::string& line) { return line.rfind("Date: ", 0) == 0; });
   ASSERT_FALSE(EXPECTED_LINES.empty());
   for (std::size_t i = 0; i < std::min(lines.size(), EXPECTED_LINES.size()); ++i) {
     ASSERT_EQ(lines[i], EXPECTED_LINES[i]) << "first difference at line " << i + 1;
