@@ -34,8 +34,8 @@ ui::ResourceDeltas resource_deltas(const ResourceSnapshot& before, const state::
 PaceRule pace_rule(state::Pace pace) {
   switch (pace) {
     case state::Pace::STEADY: return {100, 0, 0};
-    case state::Pace::STRENUOUS: return {125, 4, 2};
-    case state::Pace::GRUELING: return {150, 10, 5};
+    case state::Pace::STRENUOUS: return {125, 8, 3};
+    case state::Pace::GRUELING: return {150, 25, 8};
   }
   return {};
 }
@@ -43,8 +43,8 @@ PaceRule pace_rule(state::Pace pace) {
 RationsRule rations_rule(state::Rations rations) {
   switch (rations) {
     case state::Rations::FILLING: return {8, 0};
-    case state::Rations::MEAGER: return {6, 4};
-    case state::Rations::BARE_BONES: return {4, 10};
+    case state::Rations::MEAGER: return {6, 8};
+    case state::Rations::BARE_BONES: return {4, 20};
   }
   return {};
 }

@@ -174,7 +174,7 @@ TEST_F(GameControllerTest, RestingMovesTheDateButNoMilesAndHealsTheLiving) {
   EXPECT_EQ(s.miles_traveled, 0);
   // Three days of healing with Mary's doctoring, less what meager rations cost then.
   int rations_cost = 0;
-  for (wayfarrow::state::Amount day = 2; day <= 4; ++day) rations_cost += share_on_day(4, day);
+  for (wayfarrow::state::Amount day = 2; day <= 4; ++day) rations_cost += share_on_day(rations_rule(wayfarrow::state::Rations::MEAGER).health_per_ten_days, day);
   EXPECT_EQ(s.party[0].health, 50 + 3 * (REST_HEALING + 4) - rations_cost);
   EXPECT_EQ(s.party[1].health, 0);  // the dead stay dead
   EXPECT_EQ(s.party[2].health, 100);

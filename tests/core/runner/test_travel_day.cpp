@@ -120,11 +120,11 @@ TEST(TravelDayPace, HarderPaceMakesMoreMilesAndWearsPartyAndWagon) {
   };
   const Case cases[] = {
       {Pace::STEADY, Rations::FILLING, 16, 8, 0, 0},
-      {Pace::STRENUOUS, Rations::FILLING, 20, 8, 4, 2},
-      {Pace::GRUELING, Rations::FILLING, 24, 8, 10, 5},
-      {Pace::STEADY, Rations::MEAGER, 16, 6, 4, 0},
-      {Pace::STEADY, Rations::BARE_BONES, 16, 4, 10, 0},
-      {Pace::GRUELING, Rations::BARE_BONES, 24, 4, 20, 5},
+      {Pace::STRENUOUS, Rations::FILLING, 20, 8, 8, 3},
+      {Pace::GRUELING, Rations::FILLING, 24, 8, 25, 8},
+      {Pace::STEADY, Rations::MEAGER, 16, 6, 8, 0},
+      {Pace::STEADY, Rations::BARE_BONES, 16, 4, 20, 0},
+      {Pace::GRUELING, Rations::BARE_BONES, 24, 4, 45, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(to_string(c.pace)) + " on " + std::string(to_string(c.rations)));
@@ -179,7 +179,7 @@ TEST(TravelDayPace, RestHealsByTheDoctorsSkillLessTheRationsCost) {
   }
   int bare = 0;
   for (wayfarrow::state::Amount day = 2; day < 12; ++day) bare += rest_costs(Rations::BARE_BONES, 0, day).health_change;
-  EXPECT_EQ(bare, 10 * REST_HEALING - 10);
+  EXPECT_EQ(bare, 10 * REST_HEALING - 20);
   // A doctor's skill out of range is held to what health can take.
   EXPECT_EQ(rest_costs(Rations::FILLING, 1'000'000, 2).health_change, REST_HEALING + 100);
   EXPECT_EQ(rest_costs(Rations::FILLING, -5, 2).health_change, REST_HEALING);
