@@ -147,6 +147,7 @@ std::vector<Screen> screens() {
       {"travel, video", [](GameController& c) { c.advance_travel(15, 0.99); }, {}},
       {"inventory", [](GameController& c) { c.handle_key(Key::I); },
        [](GameController& c) { c.handle_key(Key::ESCAPE); }},
+      {"camp", [](GameController& c) { c.handle_key(Key::C); }, [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"event",
        [](GameController& c) {
          wait_for_prefetched_event(c);

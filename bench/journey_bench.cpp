@@ -65,13 +65,14 @@ class ConsoleCounter : public std::streambuf {
   std::string line_;
 };
 
-enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL };
+enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS };
 
 const char* player_name(Player p) {
   switch (p) {
     case Player::FIRST_OPEN: return "first open choice";
     case Player::RANDOM_OPEN: return "random open choice";
     case Player::CAREFUL: return "careful";
+    case Player::RECKLESS: return "reckless (careful choices, grueling on bare bones, never rests)";
   }
   return "";
 }
@@ -124,7 +125,15 @@ class Driver {
     Journey j;
     std::vector<std::string> shown;
     constexpr int DAY_LIMIT = 400;
+    if (player_ == Player::RECKLESS) {
+      game.set_pace(state::Pace::GRUELING);
+      game.set_rations(state::Rations::BARE_BONES);
+    }
     while (game.mode() != GameMode::GAME_OVER && game.game_state().day < DAY_LIMIT) {
+      if (player_ == Player::CAREFUL) {
+        camp(game);
+        if (game.mode() == GameMode::GAME_OVER || game.game_state().day >= DAY_LIMIT) break;
+      }
       game.advance_travel(base::random_int(runner::MIN_ROLLED_MILES, runner::MAX_ROLLED_MILES), base::random_unit());
       run_workers();
       if (game.mode() == GameMode::LOADING) {
@@ -164,6 +173,49 @@ class Driver {
   }
 
  private:
+  // The careful player's camp before each day: rests while anyone living is weak, leans
+  // the rations when the food will not last the miles left, and drives harder as
+  // Oregon nears, as long as the party is strong.
+  void camp(GameController& game) {
+    const auto& s = game.game_state();
+    int living = 0;
+    int weakest = 100;
+    for (const auto& m : s.party) {
+      if (m.health <= 0) continue;
+      ++living;
+      weakest = std::min(weakest, m.health);
+    }
+    if (living == 0) return;
+    const double miles_left = static_cast<double>(std::max<std::int64_t>(0, s.target_miles - s.miles_traveled));
+    const double days_left = miles_left / 15.0;
+    const double food_days = static_cast<double>(s.food) / (2.0 * living);
+    if (food_days >= days_left) {
+      game.set_rations(state::Rations::FILLING);
+    } else if (food_days * 4.0 / 3.0 >= days_left) {
+      game.set_rations(state::Rations::MEAGER);
+    } else {
+      game.set_rations(state::Rations::BARE_BONES);
+    }
+    if (weakest < REST_BELOW && s.food > 0 && s.water > 0) {
+      game.set_pace(state::Pace::STEADY);
+      game.rest(2);
+      rested_ += 2;
+      return;
+    }
+    if (weakest >= 70 && miles_left <= 150) {
+      game.set_pace(state::Pace::GRUELING);
+    } else if (weakest >= 60 && miles_left <= 600) {
+      game.set_pace(state::Pace::STRENUOUS);
+    } else {
+      game.set_pace(state::Pace::STEADY);
+    }
+  }
+
+ public:
+  static constexpr int REST_BELOW = 50;
+  int rested_ = 0;
+
+ private:
   void run_workers() {
     while (!queue_.empty()) {
       auto task = std::move(queue_.front());
@@ -200,7 +252,8 @@ class Driver {
     switch (player_) {
       case Player::FIRST_OPEN: return open.front();
       case Player::RANDOM_OPEN: return open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(choices_)];
-      case Player::CAREFUL: break;
+      case Player::CAREFUL:
+      case Player::RECKLESS: break;
     }
     std::size_t best = open.front();
     double best_score = -1e18;
@@ -270,7 +323,7 @@ int main(int argc, char** argv) {
               seven ? "the seven events in code and no landmarks"
                     : (std::to_string(content.deck->events.size()) + " deck events beside the seven, " +
                        std::to_string(content.route->landmarks().size()) + " landmarks").c_str());
-  for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL}) {
+  for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS}) {
     base::seed_random(seed);
     Driver driver(content, player, seed);
     std::vector<Journey> results;
@@ -314,6 +367,9 @@ int main(int argc, char** argv) {
     std::printf("  days                   mean %6.1f\n", mean(days));
     std::printf("  end                    victory %d, all dead %d, wagon broken %d, still going at day 400 %d\n",
                 victories, all_dead, broken, unfinished);
+    if (driver.rested_ > 0) {
+      std::printf("  days rested            mean %6.1f\n", driver.rested_ / static_cast<double>(results.size()));
+    }
   }
   return 0;
 }

@@ -4,6 +4,8 @@
 #include "core/layout/event_log.hpp"
 #include "core/state/item_catalog.hpp"
 #include "core/trail/trail_loader.hpp"
+#include "core/layout/timeline.hpp"
+#include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
 #include "shell/screens/inventory_screen.hpp"
@@ -167,6 +169,22 @@ std::vector<ScreenScene> screen_scenes() {
   stocked->add_item("itm_wheel", 1);
   scenes.push_back({"inventory", [stocked, catalog](ui::GameUI& ui, int) {
                       ui::render_inventory_screen(ui, *stocked, *catalog);
+                    }});
+  // The camp on day 1, its rations row selected, a grueling pace set and the party worn.
+  auto camped = std::make_shared<state::GameState>(*state);
+  camped->pace = state::Pace::GRUELING;
+  camped->party[1].health = 45;
+  camped->party[3].health = 15;
+  scenes.push_back({"camp", [camped](ui::GameUI& ui, int) {
+                      ui::CampScreenModel model;
+                      model.date_line = ui::timeline_day_text(camped->day, state::format_date(camped->date()));
+                      model.rows = {{"Pace", ui::capitalised(state::to_string(camped->pace)), true, false},
+                                    {"Rations", ui::capitalised(state::to_string(camped->rations)), true, false},
+                                    {"Rest", "3 days", true, true},
+                                    {"Departure", state::format_date(camped->departure), true, false}};
+                      model.selected = 1;
+                      for (const auto& m : camped->party) model.party.push_back({m.name, m.health});
+                      ui::render_camp_screen(ui, model);
                     }});
   return scenes;
 }

@@ -25,6 +25,12 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::UP;
     case SDLK_DOWN:
       return Key::DOWN;
+    case SDLK_LEFT:
+      return Key::LEFT;
+    case SDLK_RIGHT:
+      return Key::RIGHT;
+    case SDLK_c:
+      return Key::C;
     case SDLK_i:
       return Key::I;
     case SDLK_q:
@@ -38,6 +44,9 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::MINUS;
     case SDLK_EQUALS:
     case SDLK_KP_PLUS:
+    // Where = needs Shift (German, Swiss and Nordic layouts), + has a key of its own.
+    case SDLK_PLUS:
+    case SDLK_KP_EQUALS:
       return Key::EQUALS;
     default:
       return Key::OTHER;
@@ -145,6 +154,8 @@ void note_pointer(const SDL_Event& event, InputPoll& poll) {
     poll.pointer_left = true;
   } else if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
     poll.stick_y = std::clamp(event.caxis.value / 32767.0, -1.0, 1.0);
+  } else if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+    poll.stick_x = std::clamp(event.caxis.value / 32767.0, -1.0, 1.0);
   } else if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
     poll.pads_changed = true;
   }
@@ -161,6 +172,8 @@ runner::PadButton pad_button_from_sdl(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_START: return PadButton::START;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPAD_UP;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPAD_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPAD_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPAD_RIGHT;
     default: return PadButton::OTHER;
   }
 }

@@ -52,6 +52,8 @@ struct InputPoll {
   bool pointer_left = false;
   std::optional<runner::PadButton> pad_button;
   std::optional<double> stick_y;
+  // The same across, from -1 (left) to 1 (right): Left and Right steps.
+  std::optional<double> stick_x;
   bool pads_changed = false;
 };
 

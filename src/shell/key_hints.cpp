@@ -9,10 +9,10 @@ using runner::Key;
 
 namespace {
 
-constexpr std::array<std::string_view, CONTROL_COUNT> CONTROL_KEYS{"[SPACE]", "[I]", "[M]", "[Q]"};
-constexpr std::array<std::string_view, CONTROL_COUNT> CONTROL_ACTIONS{"Travel", "Inventory", "Sound", "Quit"};
-constexpr std::array<Key, CONTROL_COUNT> CONTROL_KEY_CODES{Key::SPACE, Key::I, Key::M, Key::Q};
-constexpr std::size_t SOUND_COLUMN = 2;
+constexpr std::array<std::string_view, CONTROL_COUNT> CONTROL_KEYS{"[SPACE]", "[I]", "[C]", "[M]", "[Q]"};
+constexpr std::array<std::string_view, CONTROL_COUNT> CONTROL_ACTIONS{"Travel", "Inventory", "Camp", "Sound", "Quit"};
+constexpr std::array<Key, CONTROL_COUNT> CONTROL_KEY_CODES{Key::SPACE, Key::I, Key::C, Key::M, Key::Q};
+constexpr std::size_t SOUND_COLUMN = 3;
 constexpr int CONTROL_KEY_DOWN = 70;      // the key label's centre below the panel's top
 constexpr int CONTROL_ACTION_DOWN = 95;   // the action's centre
 constexpr int UNDERLINE_RAISE = 3;        // the hover line's distance above a box's bottom
@@ -53,6 +53,12 @@ HintLine resolution_hint_line(int width) {
 HintLine game_over_hint_line(int width) {
   return HintLine{{{"[R] Restart", Key::R}, {"  \u2022  ", std::nullopt}, {"[Q] Quit", Key::Q}},
                   FontRole::HEADING, Point{width / 2, 700}, BRIGHT_YELLOW};
+}
+
+HintLine camp_hint_line(Point centre) {
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Rest  \u2022  ", std::nullopt},
+                   {"[ESC] Back to the Trail", Key::ESCAPE}},
+                  FontRole::BODY, centre, OFF_WHITE};
 }
 
 HintLine inventory_hint_line(int width) {

@@ -8,9 +8,9 @@
 // A hint line is one centred line of text cut into pieces; a piece with a key is a
 // button ("[R] Restart" and "[Q] Quit" on the game-over screen are two), a piece
 // without one is plain text ("[UP/DOWN] Navigate  |  ", the bullet between two hints).
-// The travel screen's Controls panel has four buttons, each a column of the panel with
-// its key label over its action: [SPACE] Travel, [I] Inventory, [M] Sound (Muted while
-// the sound is muted) and [Q] Quit.
+// The travel screen's Controls panel has five buttons, each a column of the panel with
+// its key label over its action: [SPACE] Travel, [I] Inventory, [C] Camp, [M] Sound
+// (Muted while the sound is muted) and [Q] Quit.
 //
 // Main thread only, like GameUI.
 
@@ -50,6 +50,7 @@ HintLine event_hint_line(const EventScreenLayout& layout);
 HintLine resolution_hint_line(int width);
 HintLine game_over_hint_line(int width);
 HintLine inventory_hint_line(int width);
+HintLine camp_hint_line(Point centre);  // at the camp layout's hint centre
 
 // A hint in its hover shade: lighter where it is light on a dark fill (so it reads at
 // least as well), the same where it is dark on a light one; the line under it marks it
@@ -61,12 +62,12 @@ std::vector<HintButton> hint_buttons(const GameUI& ui, const HintLine& line);
 // Draws the line; the piece whose key is ui.hovered_hint() in its hover shade.
 void draw_hint_line(GameUI& ui, const HintLine& line);
 
-inline constexpr std::size_t CONTROL_COUNT = 4;
+inline constexpr std::size_t CONTROL_COUNT = 5;
 
 // The action under a Controls key label; the sound's reads "Muted" while muted.
 std::string_view control_action(std::size_t column, bool sound_muted);
 
-// The Controls panel's four buttons, each a column of the panel from its key label's
+// The Controls panel's five buttons, each a column of the panel from its key label's
 // top to its action's bottom.
 std::array<HintButton, CONTROL_COUNT> controls_buttons(const GameUI& ui, const StatusPanelsLayout& layout);
 // Draws the key labels and actions of the Controls panel (the sound's as ui.sound_muted()

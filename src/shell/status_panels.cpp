@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/layout/camp_layout.hpp"
 #include "core/layout/screen_layout.hpp"
 #include "core/layout/status_levels.hpp"
 #include "shell/key_hints.hpp"
@@ -9,6 +10,13 @@
 #include "shell/primitives.hpp"
 
 namespace wayfarrow::ui {
+
+namespace {
+
+// Where the pace and rations stand in the Party Status panel.
+constexpr int PACE_TEXT_X = 975;
+
+}  // namespace
 
 namespace {
 
@@ -45,6 +53,10 @@ void draw_party_panel(GameUI& ui, const state::GameState& s, Rect panel) {
   SDL_Renderer* renderer = ui.renderer();
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, DARK_GRAY, GOLD, true);
   ui.draw_text("Party Status", FontRole::BODY, BRIGHT_YELLOW, 525, panel.y + 10);
+  // The camp's settings, in the free corner right of the health bars: what the party
+  // is asked to do and how it is fed.
+  ui.draw_text(pace_text(s.pace), FontRole::SMALL, OFF_WHITE, PACE_TEXT_X, panel.y + 122);
+  ui.draw_text(rations_text(s.rations), FontRole::SMALL, OFF_WHITE, PACE_TEXT_X, panel.y + 157);
   int y = panel.y + 50;
   for (const state::PartyMember& member : s.party) {
     const Rgba colour = member_health_colour(member.health);

@@ -88,7 +88,7 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::
   fill_circle(renderer, BROWN, marker, timeline.marker_radius);
   fill_circle(renderer, OFF_WHITE, marker, timeline.marker_radius - 2);
 
-  ui.draw_text("Day " + std::to_string(game_state.day), FontRole::SMALL, BRIGHT_YELLOW,
+  ui.draw_text(timeline_day_text(game_state.day, state::format_date(game_state.date())), FontRole::SMALL, BRIGHT_YELLOW,
                timeline.day_text.x, timeline.day_text.y);
   ui.draw_text(timeline_progress_text(miles, total), FontRole::SMALL, BRIGHT_YELLOW,
                timeline.progress_text.x, timeline.progress_text.y, TextAnchor::TOP_RIGHT);

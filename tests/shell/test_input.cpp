@@ -255,7 +255,12 @@ TEST(KeyFromSdl, MapsTheGamesKeysAndNothingElse) {
       {SDLK_q, Key::Q},           {SDLK_r, Key::R},           {SDLK_0, Key::DIGIT_0},
       {SDLK_1, Key::DIGIT_1},     {SDLK_5, Key::DIGIT_5},     {SDLK_9, Key::DIGIT_9},
       {SDLK_KP_1, Key::OTHER},    {SDLK_KP_ENTER, Key::OTHER}, {SDLK_RETURN2, Key::OTHER},
-      {SDLK_a, Key::OTHER},       {SDLK_LEFT, Key::OTHER},    {SDLK_LSHIFT, Key::OTHER},
+      {SDLK_a, Key::OTHER},       {SDLK_LEFT, Key::LEFT},     {SDLK_LSHIFT, Key::OTHER},
+      {SDLK_RIGHT, Key::RIGHT},   {SDLK_c, Key::C},           {SDLK_m, Key::M},
+      // Volume up wherever a keyboard has it: = (Shift is never looked at), the keypad's
+      // plus, and + where it has a key of its own (German, Swiss and Nordic layouts).
+      {SDLK_EQUALS, Key::EQUALS}, {SDLK_KP_PLUS, Key::EQUALS}, {SDLK_PLUS, Key::EQUALS},
+      {SDLK_KP_EQUALS, Key::EQUALS}, {SDLK_MINUS, Key::MINUS}, {SDLK_KP_MINUS, Key::MINUS},
       {SDLK_UNKNOWN, Key::NONE},
   };
   for (const Case& c : cases) {

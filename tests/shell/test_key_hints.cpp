@@ -79,7 +79,7 @@ TEST_F(KeyHintsTest, TheHoveredButtonAloneTakesTheHoverShadeAndALine) {
 TEST_F(KeyHintsTest, ControlsButtonsAreTheColumnsOfThePanel) {
   const StatusPanelsLayout layout = status_panels_layout(1600, 760);
   const auto buttons = controls_buttons(ui(), layout);
-  const Key keys[] = {Key::SPACE, Key::I, Key::M, Key::Q};
+  const Key keys[] = {Key::SPACE, Key::I, Key::C, Key::M, Key::Q};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(buttons[i].key, keys[i]);
@@ -98,7 +98,7 @@ TEST_F(KeyHintsTest, ControlsButtonsAreTheColumnsOfThePanel) {
 // columns' texts run into each other.
 TEST_F(KeyHintsTest, ControlsTextsFitTheirColumns) {
   const StatusPanelsLayout layout = status_panels_layout(1600, 760);
-  const std::string_view keys[] = {"[SPACE]", "[I]", "[M]", "[Q]"};
+  const std::string_view keys[] = {"[SPACE]", "[I]", "[C]", "[M]", "[Q]"};
   for (std::size_t i = 0; i < CONTROL_COUNT; ++i) {
     for (const bool muted : {false, true}) {
       SCOPED_TRACE(std::string(control_action(i, muted)));
@@ -106,16 +106,17 @@ TEST_F(KeyHintsTest, ControlsTextsFitTheirColumns) {
       EXPECT_LE(ui().text_width(FontRole::TINY, control_action(i, muted)), layout.control_column_width);
     }
   }
-  EXPECT_EQ(control_action(2, false), "Sound");
-  EXPECT_EQ(control_action(2, true), "Muted");
-  EXPECT_EQ(control_action(3, true), "Quit");
+  EXPECT_EQ(control_action(2, true), "Camp");
+  EXPECT_EQ(control_action(3, false), "Sound");
+  EXPECT_EQ(control_action(3, true), "Muted");
+  EXPECT_EQ(control_action(4, true), "Quit");
 }
 
 // The sound's action reads as the level says: "Sound", then "Muted" once muted.
 TEST_F(KeyHintsTest, TheSoundHintShowsMuted) {
   const StatusPanelsLayout layout = status_panels_layout(1600, 760);
-  const int x = layout.control_column_centres[2];
-  const Rect action{x - 50, 760 + 95 - 12, 100, 24};
+  const int x = layout.control_column_centres[3];
+  const Rect action{x - 40, 760 + 95 - 12, 80, 24};
   auto draw_with = [&](bool muted) {
     ui().set_sound_level(runner::SoundLevel{muted, 5});
     fill_rect(ui().renderer(), BLACK, Rect{0, 0, 1600, 1000});

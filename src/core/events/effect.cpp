@@ -27,6 +27,9 @@ constexpr Amount MIN_HEALTH = 0;
 constexpr Amount MAX_HEALTH = 100;
 constexpr Amount MIN_WAGON_HEALTH = 0;
 constexpr Amount MAX_REPAIRED_WAGON_HEALTH = 100;
+// An event costs at least a day when it costs time at all, and never more than a week.
+constexpr Amount MIN_LOST_DAYS = 1;
+constexpr Amount MAX_LOST_DAYS = 7;
 
 // A number from a JSON value, or an error that apply() reports as the failure.
 Amount require_whole(const nlohmann::json& value, std::string_view what) {
@@ -155,8 +158,14 @@ bool apply_unchecked(const Effect& effect, GameState& game_state) {
         game_state.run_history_summary.push_back(*line);
       }
       return true;
+    case EffectType::ADVANCE_TIME: {
+      // Days lost to an event: the counter and the date move on, nothing else. What the
+      // lost days cost in food and miles, the outcome carries in effects of its own.
+      const Amount days = std::clamp<Amount>(amount_or(effect.value, 1), MIN_LOST_DAYS, MAX_LOST_DAYS);
+      game_state.day = base::saturating_add(game_state.day, days);
+      return true;
+    }
     case EffectType::MODIFY_STAT:
-    case EffectType::ADVANCE_TIME:
     case EffectType::QUEUE_FOLLOWUP:
       // Accepted for the replies' sake; the state has nothing these change.
       return true;

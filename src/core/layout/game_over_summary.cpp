@@ -33,6 +33,8 @@ GameOverSummary game_over_summary(const state::GameState& game_state) {
     summary.message_colour = OFF_WHITE;
   }
 
+  summary.date_line = (game_state.victory ? "Arrived on " : "The journey ended on ") +
+                      state::format_date(game_state.date());
   const auto survivors = static_cast<std::size_t>(std::count_if(
       game_state.party.begin(), game_state.party.end(), [](const auto& m) { return m.health > 0; }));
   summary.days_line = "\U0001F4C5 Days Traveled: " + std::to_string(game_state.day);

@@ -20,7 +20,9 @@ struct GameOverSummary {
   Rgba banner_border;  // also the title's colour
   std::string title;
   std::string message;
-  Rgba message_colour;
+  Rgba message_colour;  // also the date line's
+  // The date of arrival, or of the end on the trail.
+  std::string date_line;
   std::string days_line;
   std::string miles_line;
   std::string survivors_line;

@@ -85,9 +85,10 @@ struct StatusPanelsLayout {
   Rect resources;                     // (15, top, 480, 190)
   Rect party;                         // (505, top, 650, 190)
   Rect controls;                      // (1165, top, 420, 190)
-  // The centres of the Controls panel's four columns (Travel, Inventory, Sound, Quit).
-  std::array<int, 4> control_column_centres{};  // 1225, 1325, 1425, 1525
-  int control_column_width = 0;                 // 100
+  // The centres of the Controls panel's five columns (Travel, Inventory, Camp, Sound,
+  // Quit).
+  std::array<int, 5> control_column_centres{};  // 1215, 1295, 1375, 1455, 1535
+  int control_column_width = 0;                 // 80
 };
 
 constexpr StatusPanelsLayout status_panels_layout(int width, int top) {
@@ -97,9 +98,9 @@ constexpr StatusPanelsLayout status_panels_layout(int width, int top) {
   l.party = Rect{l.resources.w + 25, top, 650, HEIGHT};
   const int controls_x = l.party.x + l.party.w + 10;
   l.controls = Rect{controls_x, top, width - controls_x - 15, HEIGHT};
-  // Four even columns inside a margin of 10 on either side.
-  l.control_column_width = (l.controls.w - 20) / 4;
-  for (int i = 0; i < 4; ++i) {
+  // Five even columns inside a margin of 10 on either side.
+  l.control_column_width = (l.controls.w - 20) / 5;
+  for (int i = 0; i < 5; ++i) {
     l.control_column_centres[static_cast<unsigned>(i)] =
         controls_x + 10 + i * l.control_column_width + l.control_column_width / 2;
   }

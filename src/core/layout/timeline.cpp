@@ -58,6 +58,10 @@ int timeline_marker_x(Rect bar, std::int64_t miles, std::int64_t total_miles) {
   return bar.x + bar_pixels(fraction_of(miles, total_miles), bar.w);
 }
 
+std::string timeline_day_text(std::int64_t day, std::string_view date) {
+  return "Day " + std::to_string(day) + " \u00b7 " + std::string(date);
+}
+
 std::string timeline_progress_text(std::int64_t miles, std::int64_t total_miles) {
   // Whole-number arithmetic, multiplying first: 580 of 2000 miles is 29%, where the
   // real quotient 0.29 times 100 would fall just short of it.

@@ -40,6 +40,9 @@ inline constexpr int LANDMARK_MARK_CLEARANCE = 1;
 // clear of the outline of the segment that holds it.
 Rect timeline_landmark_mark(Rect bar, std::int64_t mile, std::int64_t total_miles);
 
+// "Day {day} · {date}": the day counter and the date it falls on, at the bar's left end.
+std::string timeline_day_text(std::int64_t day, std::string_view date);
+
 // "{miles} / {total} miles ({percent}%)", the percent truncated and at most 100.
 std::string timeline_progress_text(std::int64_t miles, std::int64_t total_miles);
 

@@ -1,5 +1,6 @@
 #include "core/runner/game_controller.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -74,6 +75,7 @@ void GameController::handle_key(Key key) {
     case GameMode::OUTCOME_WAIT: handle_outcome_wait_input(key); break;
     case GameMode::INVENTORY: handle_inventory_input(key); break;
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
+    case GameMode::CAMP: handle_camp_input(key); break;
   }
 }
 
@@ -94,6 +96,11 @@ void GameController::handle_travel_input(Key key) {
       advance_travel(base::random_int(MIN_ROLLED_MILES, MAX_ROLLED_MILES), base::random_unit());
       break;
     case Key::I: mode_ = GameMode::INVENTORY; break;
+    case Key::C:
+      // The camp opens on its first row, offering the days of rest chosen last.
+      mode_ = GameMode::CAMP;
+      camp_row_ = 0;
+      break;
     case Key::Q: running_ = false; break;
     // Unbounded here; the log panel clamps the offset when it is next drawn.
     case Key::UP: event_log_.scroll_by(1); break;
@@ -105,6 +112,45 @@ void GameController::handle_travel_input(Key key) {
 void GameController::select_choice(std::size_t choice_index) {
   if (mode_ != GameMode::EVENT || !current_event_ || choice_index >= current_event_->choices.size()) return;
   selected_choice_index_ = choice_index;
+}
+
+std::vector<const CampRow*> GameController::camp_rows_shown() const {
+  std::vector<const CampRow*> shown;
+  for (const CampRow& row : camp_rows()) {
+    if (!row.shown || row.shown(*this)) shown.push_back(&row);
+  }
+  return shown;
+}
+
+void GameController::set_camp_rest_days(int days) { camp_rest_days_ = std::clamp(days, MIN_REST_DAYS, MAX_REST_DAYS); }
+
+void GameController::select_camp_row(std::size_t row) {
+  if (mode_ == GameMode::CAMP && row < camp_rows_shown().size()) camp_row_ = row;
+}
+
+void GameController::handle_camp_input(Key key) {
+  const auto rows = camp_rows_shown();
+  if (rows.empty()) {
+    if (key == Key::ESCAPE) mode_ = GameMode::TRAVEL;
+    return;
+  }
+  camp_row_ = std::min(camp_row_, rows.size() - 1);
+  const CampRow& row = *rows[camp_row_];
+  switch (key) {
+    case Key::UP: camp_row_ = camp_row_ == 0 ? rows.size() - 1 : camp_row_ - 1; break;
+    case Key::DOWN: camp_row_ = (camp_row_ + 1) % rows.size(); break;
+    case Key::LEFT:
+      if (row.change) row.change(*this, -1);
+      break;
+    case Key::RIGHT:
+      if (row.change) row.change(*this, 1);
+      break;
+    case Key::RETURN:
+      if (row.act) row.act(*this);
+      break;
+    case Key::ESCAPE: mode_ = GameMode::TRAVEL; break;
+    default: break;
+  }
 }
 
 void GameController::handle_inventory_input(Key key) {
@@ -151,17 +197,17 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   const ResourceSnapshot before = snapshot_resources(s);
 
   const state::Amount wagon_weight = s.calculate_wagon_weight(item_catalog_);
-  const TravelMiles today = apply_overload(wagon_weight, rolled_miles);
+  const TravelMiles today = apply_overload(wagon_weight, paced_miles(rolled_miles, s.pace));
   const std::int64_t miles_before = s.miles_traveled;
   if (today.penalty > 0) {
     console_line("[Weight] Wagon overloaded (" + std::to_string(wagon_weight) + " lbs) - travel reduced by " +
                  std::to_string(today.penalty) + " miles");
   }
-  s.advance_day(today.miles);
+  s.advance_day(today.miles, travel_costs(s.pace, s.rations, s.day + 1));
 
   console_line("Traveled " + std::to_string(today.miles) + " miles. Total: " + std::to_string(s.miles_traveled) +
                "/" + std::to_string(s.target_miles));
-  console_line("Food: " + std::to_string(s.food) + ", Water: " + std::to_string(s.water));
+  print_food_and_date();
   event_log_.add_to_log("Day " + std::to_string(s.day) + ": Another " + std::to_string(today.miles) +
                             " miles closer to Oregon.",
                         ui::LogCategory::INFO, resource_deltas(before, s), true);
@@ -175,10 +221,7 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
     call_cue(landmark_reached ? sound::SoundCue::LANDMARK_REACHED : sound::SoundCue::TRAVEL_DAY);
   }
   if (s.is_game_over) {
-    mode_ = GameMode::GAME_OVER;
-    console_blank_line();
-    console_line(s.victory ? "*** VICTORY! You reached Oregon! ***" : "*** GAME OVER ***");
-    for (const auto& line : journey_end_lines(s)) event_log_.add_to_log(line.text, line.category);
+    end_journey();
     return;
   }
 
@@ -193,6 +236,70 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   } else if (should_trigger_event(event_roll)) {
     trigger_event(services_.now());
   }
+}
+
+void GameController::end_journey() {
+  const auto& s = game_state_;
+  mode_ = GameMode::GAME_OVER;
+  console_blank_line();
+  console_line(s.victory ? "*** VICTORY! You reached Oregon! ***" : "*** GAME OVER ***");
+  for (const auto& line : journey_end_lines(s)) event_log_.add_to_log(line.text, line.category);
+}
+
+void GameController::rest(int days) {
+  if (mode_ != GameMode::TRAVEL && mode_ != GameMode::CAMP) return;
+  days = std::clamp(days, MIN_REST_DAYS, MAX_REST_DAYS);
+  mode_ = GameMode::TRAVEL;
+  console_line("[Camp] Resting " + std::to_string(days) + (days == 1 ? " day." : " days."));
+  auto& s = game_state_;
+  for (int i = 0; i < days; ++i) {
+    console_blank_line();
+    console_line("--- Day " + std::to_string(s.day + 1) + " ---");
+    const ResourceSnapshot before = snapshot_resources(s);
+    s.advance_day(0, rest_costs(s.rations, best_living_doctor(s), s.day + 1));
+    console_line("Rested in camp.");
+    print_food_and_date();
+    event_log_.add_to_log("Day " + std::to_string(s.day) + ": Rested in camp.", ui::LogCategory::INFO,
+                          resource_deltas(before, s), true);
+    for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
+    if (s.is_game_over) {
+      call_cue(s.victory ? sound::SoundCue::VICTORY : sound::SoundCue::DEFEAT);
+      end_journey();
+      return;
+    }
+  }
+  // No event falls due in camp and the days since the last one do not count on: a
+  // prefetched event waits in its slot for the trail.
+}
+
+void GameController::set_pace(state::Pace pace) {
+  if (game_state_.pace == pace) return;
+  game_state_.pace = pace;
+  camp_line("Pace set to " + std::string(state::to_string(pace)) + ".");
+}
+
+void GameController::set_rations(state::Rations rations) {
+  if (game_state_.rations == rations) return;
+  game_state_.rations = rations;
+  camp_line("Rations set to " + std::string(state::to_string(rations)) + ".");
+}
+
+void GameController::set_departure(state::CalendarDate departure) {
+  // The wagon leaves only once: after the first day the date is history.
+  if (game_state_.day != 1 || game_state_.departure == departure) return;
+  game_state_.departure = departure;
+  camp_line("Departure set to " + state::format_date(departure) + ".");
+}
+
+void GameController::camp_line(const std::string& text) {
+  console_line("[Camp] " + text);
+  event_log_.add_to_log(text, ui::LogCategory::INFO);
+}
+
+void GameController::print_food_and_date() const {
+  const auto& s = game_state_;
+  console_line("Food: " + std::to_string(s.food) + ", Water: " + std::to_string(s.water));
+  console_line("Date: " + state::format_date(s.date()) + " (" + std::string(state::to_string(s.weather)) + ")");
 }
 
 void GameController::shut_down() {

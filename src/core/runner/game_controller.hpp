@@ -31,6 +31,7 @@
 #include "core/gemini_gateway/gemini_gateway.hpp"
 #include "core/layout/event_log.hpp"
 #include "core/runner/ai_status.hpp"
+#include "core/runner/camp_rows.hpp"
 #include "core/runner/game_mode.hpp"
 #include "core/runner/key.hpp"
 #include "core/runner/sound_level.hpp"
@@ -86,10 +87,35 @@ class GameController {
   void handle_resolution_input(Key key);
   // The waiting screen of an outcome: Escape takes the built-in outcome at once.
   void handle_outcome_wait_input(Key key);
+  // The camp screen: Up/Down choose a row, Left/Right change its value, Return acts on
+  // it, Escape goes back to the trail.
+  void handle_camp_input(Key key);
 
   // Space in travel mode: one day on the trail with the day's rolled miles (12 to 18)
   // and the daily event roll (a uniform draw from [0, 1)).
   void advance_travel(int rolled_miles, double event_roll);
+
+  // Rests `days` in camp (1 to 5; other counts are brought into that range), from the
+  // trail or the camp screen, and goes back to the trail: no miles, food and water at
+  // the chosen rations, the living heal. No event falls due while resting, and the
+  // days since the last event do not count on. Nothing in the other modes.
+  void rest(int days);
+
+  // The camp's settings; each change writes one log line and one console line, a value
+  // that is already set writes nothing. The departure changes on day 1 only.
+  void set_pace(state::Pace pace);
+  void set_rations(state::Rations rations);
+  void set_departure(state::CalendarDate departure);
+
+  // The camp screen's rows shown now (camp_rows.hpp), its selected one (an index into
+  // them) and the days of rest its rest row offers (1 to 5).
+  std::vector<const CampRow*> camp_rows_shown() const;
+  std::size_t camp_row() const { return camp_row_; }
+  int camp_rest_days() const { return camp_rest_days_; }
+  void set_camp_rest_days(int days);
+  // The pointer moved onto row `row` of the camp screen: it becomes the selected row.
+  // Nothing outside the camp or for a row not shown.
+  void select_camp_row(std::size_t row);
 
   // R after the journey ended: a fresh state, back on the trail. The log, the catalog,
   // the gateway, the monitor and any prefetched event carry over.
@@ -182,6 +208,13 @@ class GameController {
 
  private:
   void print_banner();
+  // The close of every day's console lines: what is left to eat and drink, and the date
+  // with its weather.
+  void print_food_and_date() const;
+  // The close of the day that ended the journey: game-over mode and the closing lines.
+  void end_journey();
+  // A camp setting changed: "[Camp] {text}" on the console, {text} in the log.
+  void camp_line(const std::string& text);
   // A moment of the journey calls for `cue` (not while muted).
   void call_cue(sound::SoundCue cue);
   void sync_gemini_status();
@@ -262,6 +295,8 @@ class GameController {
   // Landmark events reached and not yet shown, one a day, in route order.
   std::deque<const trail::Landmark*> waiting_landmark_events_;
   bool landmark_event_current_ = false;
+  std::size_t camp_row_ = 0;
+  int camp_rest_days_ = 1;
   SoundLevel sound_level_;
   std::vector<sound::SoundCue> sound_cues_;
   std::optional<Clock::time_point> loading_start_time_;

@@ -1,5 +1,5 @@
 #pragma once
-// The seven modes of the running game. The mode decides which keys do something and
+// The eight modes of the running game. The mode decides which keys do something and
 // which screen is drawn; the controller switches between them.
 
 #include <string_view>
@@ -14,6 +14,7 @@ enum class GameMode {
   RESOLUTION,    // the outcome of the chosen choice is shown
   INVENTORY,     // the wagon's contents are shown
   GAME_OVER,     // the journey has ended in victory or defeat
+  CAMP,          // the camp screen: pace, rations, rest and the departure
 };
 
 constexpr std::string_view to_string(GameMode mode) {
@@ -25,6 +26,7 @@ constexpr std::string_view to_string(GameMode mode) {
     case GameMode::RESOLUTION: return "resolution";
     case GameMode::INVENTORY: return "inventory";
     case GameMode::GAME_OVER: return "game_over";
+    case GameMode::CAMP: return "camp";
   }
   return "travel";
 }

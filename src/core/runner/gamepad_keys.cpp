@@ -8,17 +8,22 @@ std::optional<Key> key_for_pad_button(PadButton button, GameMode mode) {
   switch (button) {
     case PadButton::DPAD_UP: return Key::UP;
     case PadButton::DPAD_DOWN: return Key::DOWN;
+    case PadButton::DPAD_LEFT: return Key::LEFT;
+    case PadButton::DPAD_RIGHT: return Key::RIGHT;
     case PadButton::B: return Key::ESCAPE;
     case PadButton::A:
       switch (mode) {
         case GameMode::TRAVEL:
         case GameMode::RESOLUTION: return Key::SPACE;
-        case GameMode::EVENT: return Key::RETURN;
+        case GameMode::EVENT:
+        case GameMode::CAMP: return Key::RETURN;
         default: return std::nullopt;
       }
     case PadButton::Y: return mode == GameMode::TRAVEL ? std::optional(Key::I) : std::nullopt;
     case PadButton::START: return mode == GameMode::TRAVEL ? std::optional(Key::SPACE) : std::nullopt;
-    case PadButton::X: return mode == GameMode::GAME_OVER ? std::optional(Key::R) : std::nullopt;
+    case PadButton::X:
+      if (mode == GameMode::GAME_OVER) return Key::R;
+      return mode == GameMode::TRAVEL ? std::optional(Key::C) : std::nullopt;
     case PadButton::BACK:
     case PadButton::OTHER: return std::nullopt;
   }

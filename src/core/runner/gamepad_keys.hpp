@@ -3,10 +3,13 @@
 // same action on the screen shown, so every screen keeps its one set of handlers.
 //
 //   D-pad up / down, left stick   Up / Down: move the selection, scroll the log
+//   D-pad left / right, stick x   Left / Right: change a camp setting
 //   A (south)                     Space on the trail and the outcome, Return on an event
+//                                 and in camp
 //   B (east)                      Escape
 //   Y (north)                     I on the trail (the inventory)
-//   X (west)                      R on the game-over screen (a new journey)
+//   X (west)                      C on the trail (the camp), R on the game-over screen
+//                                 (a new journey)
 //   Start                         Space on the trail (travel)
 //   Back / Select                 Q on the trail and the game-over screen, on a second
 //                                 press within 3 seconds; the first one only asks

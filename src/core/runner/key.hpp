@@ -18,11 +18,15 @@ enum class Key {
   ESCAPE,
   UP,
   DOWN,
+  LEFT,
+  RIGHT,
+  C,
   I,
   Q,
   R,
   // The sound keys, which every screen shares: M mutes and unmutes, Minus and Equals
-  // (and the keypad's minus and plus) turn the volume down and up.
+  // (and the keypad's minus and plus, and Plus where it has a key of its own) turn the
+  // volume down and up.
   M,
   MINUS,
   EQUALS,

@@ -7,6 +7,6 @@ namespace wayfarrow::runner {
 
 // A, B, X and Y are the south, east, west and north buttons, whatever a pad prints on
 // them.
-enum class PadButton { A, B, X, Y, BACK, START, DPAD_UP, DPAD_DOWN, OTHER };
+enum class PadButton { A, B, X, Y, BACK, START, DPAD_UP, DPAD_DOWN, DPAD_LEFT, DPAD_RIGHT, OTHER };
 
 }  // namespace wayfarrow::runner

@@ -10,6 +10,7 @@ bool screen_animates(GameMode mode, bool travel_video_playing) {
     case GameMode::EVENT:
     case GameMode::RESOLUTION:
     case GameMode::INVENTORY:
+    case GameMode::CAMP:
     case GameMode::GAME_OVER: return false;
   }
   return true;
@@ -20,6 +21,7 @@ bool ScreenChange::same(const DrawnFrom& drawn, const GameController& c) {
   return drawn.mode == c.mode() && drawn.log_scroll_offset == c.event_log().log_scroll_offset() &&
          drawn.ai_status == c.ai_status() && drawn.selected_choice_index == c.selected_choice_index() &&
          drawn.current_resolution == c.current_resolution() && drawn.sound_muted == c.sound_level().muted &&
+         drawn.camp_row == c.camp_row() && drawn.camp_rest_days == c.camp_rest_days() &&
          drawn.game_state == c.game_state() &&
          drawn.log_entries == c.event_log().entries() && drawn.current_event == c.current_event();
 }
@@ -33,7 +35,8 @@ void ScreenChange::presented(const GameController& c) {
   presented_ = DrawnFrom{c.mode(),          c.game_state(),           c.event_log().entries(),
                          c.event_log().log_scroll_offset(), c.ai_status(), c.current_event(),
                          c.selected_choice_index(),       c.current_resolution(),
-                         c.sound_level().muted};
+                         c.sound_level().muted,           c.camp_row(),
+                         c.camp_rest_days()};
 }
 
 }  // namespace wayfarrow::runner

@@ -70,6 +70,9 @@ class ScreenChange {
     std::size_t selected_choice_index = 0;
     std::optional<std::string> current_resolution;
     bool sound_muted = false;
+    // The camp screen's selected row and the days of rest it offers.
+    std::size_t camp_row = 0;
+    int camp_rest_days = 1;
   };
 
   // Whether the controller's values are those of `drawn`, field by field.

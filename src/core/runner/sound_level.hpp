@@ -45,7 +45,8 @@ constexpr SoundLevel after_sound_key(SoundLevel level, Key key) {
 constexpr int tune_percent(GameMode mode) {
   switch (mode) {
     case GameMode::TRAVEL:
-    case GameMode::INVENTORY: return 100;
+    case GameMode::INVENTORY:
+    case GameMode::CAMP: return 100;
     case GameMode::LOADING:
     case GameMode::EVENT:
     case GameMode::OUTCOME_WAIT:

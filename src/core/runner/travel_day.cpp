@@ -31,6 +31,58 @@ ui::ResourceDeltas resource_deltas(const ResourceSnapshot& before, const state::
           {"money", change(before.money, after.money)}};
 }
 
+PaceRule pace_rule(state::Pace pace) {
+  switch (pace) {
+    case state::Pace::STEADY: return {100, 0, 0};
+    case state::Pace::STRENUOUS: return {125, 8, 3};
+    case state::Pace::GRUELING: return {150, 25, 8};
+  }
+  return {};
+}
+
+RationsRule rations_rule(state::Rations rations) {
+  switch (rations) {
+    case state::Rations::FILLING: return {8, 0};
+    case state::Rations::MEAGER: return {6, 8};
+    case state::Rations::BARE_BONES: return {4, 20};
+  }
+  return {};
+}
+
+int share_on_day(int per_ten_days, Amount day) {
+  // Only the day's place in its run of ten matters; the counter itself may be huge.
+  const auto place = static_cast<int>(((day - 1) % 10 + 10) % 10);
+  return per_ten_days * (place + 1) / 10 - per_ten_days * place / 10;
+}
+
+int paced_miles(int rolled_miles, state::Pace pace) { return rolled_miles * pace_rule(pace).miles_percent / 100; }
+
+state::DayCosts travel_costs(state::Pace pace, state::Rations rations, Amount day) {
+  const PaceRule p = pace_rule(pace);
+  const RationsRule r = rations_rule(rations);
+  state::DayCosts costs;
+  costs.food_quarters_per_member = r.food_quarters;
+  costs.health_change = -(share_on_day(p.health_per_ten_days, day) + share_on_day(r.health_per_ten_days, day));
+  costs.wagon_wear = share_on_day(p.wagon_per_ten_days, day);
+  return costs;
+}
+
+state::DayCosts rest_costs(state::Rations rations, int doctor_skill, Amount day) {
+  const RationsRule r = rations_rule(rations);
+  state::DayCosts costs;
+  costs.food_quarters_per_member = r.food_quarters;
+  costs.health_change = REST_HEALING + std::clamp(doctor_skill, 0, 100) - share_on_day(r.health_per_ten_days, day);
+  return costs;
+}
+
+int best_living_doctor(const state::GameState& s) {
+  int best = 0;
+  for (const auto& m : s.party) {
+    if (m.is_alive()) best = std::max(best, m.skill_doctor);
+  }
+  return best;
+}
+
 TravelMiles apply_overload(Amount wagon_weight, int rolled_miles) {
   if (wagon_weight <= OVERLOAD_THRESHOLD_LB) return {rolled_miles, 0};
   const Amount steps = (wagon_weight - OVERLOAD_THRESHOLD_LB) / OVERLOAD_STEP_LB;

@@ -26,6 +26,47 @@ struct TravelMiles {
   int penalty = 0;  // how many rolled miles the load cost
 };
 
+// What a pace asks of the party: the rolled miles in percent, and what it wears off
+// each living member's health and the wagon over ten days.
+struct PaceRule {
+  int miles_percent = 100;
+  int health_per_ten_days = 0;
+  int wagon_per_ten_days = 0;
+};
+
+// What rations feed a living member a day, in quarter pounds, and what they cost each
+// member's health over ten days.
+struct RationsRule {
+  int food_quarters = 8;
+  int health_per_ten_days = 0;
+};
+
+PaceRule pace_rule(state::Pace pace);
+RationsRule rations_rule(state::Rations rations);
+
+// The part of a cost of `per_ten_days` that falls on day `day`, spread so that any ten
+// days in a row bear exactly `per_ten_days`.
+int share_on_day(int per_ten_days, state::Amount day);
+
+// The rolled miles driven at `pace` (fractions dropped); steady leaves them as rolled.
+int paced_miles(int rolled_miles, state::Pace pace);
+
+// What day `day` on the trail costs at `pace` on `rations`.
+state::DayCosts travel_costs(state::Pace pace, state::Rations rations, state::Amount day);
+
+// Health a day in camp gives back to each living member before the rations' cost:
+// REST_HEALING plus the party's best doctor skill.
+inline constexpr int REST_HEALING = 3;
+// How many days in a row the party may rest.
+inline constexpr int MIN_REST_DAYS = 1;
+inline constexpr int MAX_REST_DAYS = 5;
+
+// What day `day` in camp costs (and gives) on `rations`, with a doctor of `doctor_skill`.
+state::DayCosts rest_costs(state::Rations rations, int doctor_skill, state::Amount day);
+
+// The best doctor skill among the living (0 when none lives).
+int best_living_doctor(const state::GameState& game_state);
+
 // Applies the overload penalty to the rolled miles for a wagon of `wagon_weight` lb.
 TravelMiles apply_overload(state::Amount wagon_weight, int rolled_miles);
 

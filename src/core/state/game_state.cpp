@@ -95,7 +95,7 @@ Amount GameState::calculate_wagon_weight(const ItemCatalog& item_catalog) const 
   return saturating_add(total, EMPTY_WAGON_WEIGHT);
 }
 
-void GameState::advance_day(Amount miles) {
+void GameState::advance_day(Amount miles, const DayCosts& costs) {
   day = saturating_add<Amount>(day, 1);
   miles_traveled = saturating_add(miles_traveled, miles);
 
@@ -105,7 +105,10 @@ void GameState::advance_day(Amount miles) {
     if (member.is_alive()) living.push_back(&member);
   }
   const auto living_count = static_cast<Amount>(living.size());
-  modify_resource("food", -FOOD_PER_MEMBER * living_count);
+  // Quarter pounds, so that lean rations can feed an odd number of mouths; full rations
+  // come out at exactly FOOD_PER_MEMBER pounds each.
+  const Amount quarters = std::clamp<Amount>(costs.food_quarters_per_member, 0, 4 * FOOD_PER_MEMBER);
+  modify_resource("food", -(quarters * living_count / 4));
   modify_resource("water", -WATER_PER_MEMBER * living_count);
 
   if (food <= 0) {
@@ -114,6 +117,15 @@ void GameState::advance_day(Amount miles) {
   if (water <= 0) {
     for (auto* member : living) lose_health(*member, THIRST_HEALTH_LOSS);
   }
+  if (costs.health_change < 0) {
+    for (auto* member : living) lose_health(*member, -std::max(costs.health_change, -100));
+  } else if (costs.health_change > 0) {
+    // Only those still standing at dusk recover; the day's hunger may have killed some.
+    for (auto* member : living) {
+      if (member->is_alive()) member->health = std::min(100, member->health + std::min(costs.health_change, 100));
+    }
+  }
+  if (costs.wagon_wear > 0) wagon_health = std::max<Amount>(0, base::saturating_sub(wagon_health, costs.wagon_wear));
 
   // Arrival is tested first: reaching Oregon wins even on the day the last member dies.
   const bool everyone_dead = std::all_of(party.begin(), party.end(),

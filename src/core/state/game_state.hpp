@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "core/state/biome.hpp"
+#include "core/state/calendar.hpp"
 #include "core/state/item_catalog.hpp"
 #include "core/state/party_member.hpp"
+#include "core/state/travel_pace.hpp"
 #include "core/state/weather.hpp"
 
 namespace wayfarrow::state {
@@ -33,6 +35,19 @@ using Inventory = std::vector<std::pair<std::string, Amount>>;
 // The inventory every journey starts with: two rifles, cookware, four blankets and
 // four sets of spare clothes.
 Inventory starting_inventory();
+
+// What one day asks of the party beyond the trail's plain rule of a gallon of water for
+// each living member. The defaults are a steady day on filling rations.
+struct DayCosts {
+  // Food each living member eats, in quarter pounds (8 is the full 2 lb); the day's
+  // total is rounded down to whole pounds.
+  Amount food_quarters_per_member = 8;
+  // Added to each living member's health after hunger and thirst (negative wears them
+  // down, positive heals, never above 100).
+  int health_change = 0;
+  // Taken off the wagon's health.
+  Amount wagon_wear = 0;
+};
 
 class GameState {
  public:
@@ -59,6 +74,10 @@ class GameState {
   std::vector<std::string> run_history_summary;
   bool is_game_over = false;
   bool victory = false;
+  // The calendar's first day and the camp's settings.
+  CalendarDate departure = DEFAULT_DEPARTURE;
+  Pace pace = Pace::STEADY;
+  Rations rations = Rations::FILLING;
 
   // Field by field; two states that compare equal draw the same screens.
   friend bool operator==(const GameState&, const GameState&) = default;
@@ -84,7 +103,12 @@ class GameState {
 
   // One day on the trail: day and miles advance, the living eat and drink, an empty
   // barrel costs health, and the end checks decide whether the journey is over.
-  void advance_day(Amount miles = 15);
+  void advance_day(Amount miles = 15) { advance_day(miles, DayCosts{}); }
+  // The same with the costs of the day's pace and rations (or of a day in camp).
+  void advance_day(Amount miles, const DayCosts& costs);
+
+  // The date of the current day: the departure plus the day counter less one.
+  CalendarDate date() const { return add_days(departure, day - 1); }
 
   // The value of a whole-number field by its name, booleans as 1 or 0; nothing for a
   // name that is no numeric field (prerequisites read fields this way).

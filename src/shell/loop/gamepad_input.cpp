@@ -7,6 +7,10 @@ std::optional<Key> GamepadInput::apply(const ui::InputPoll& input, std::optional
   if (input.stick_y) stick_position_ = *input.stick_y;
   // The stick is followed every frame, so that its repeats keep time.
   const std::optional<Key> step = stick_.update(stick_position_, now);
+  if (input.stick_x) stick_x_position_ = *input.stick_x;
+  // Across, the same steps stand for Left (pushed left) and Right.
+  std::optional<Key> step_across = stick_x_.update(stick_x_position_, now);
+  if (step_across) step_across = *step_across == Key::UP ? Key::LEFT : Key::RIGHT;
   if (taken) return taken;
   if (input.pad_button) {
     const PadButton button = *input.pad_button;
@@ -16,7 +20,7 @@ std::optional<Key> GamepadInput::apply(const ui::InputPoll& input, std::optional
     controller.event_log().add_to_log("Press Back again to quit.", ui::LogCategory::INFO);
     return std::nullopt;
   }
-  return step;
+  return step ? step : step_across;
 }
 
 }  // namespace wayfarrow::runner

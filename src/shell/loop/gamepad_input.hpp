@@ -25,6 +25,8 @@ class GamepadInput {
   QuitConfirmation back_;
   StickSteps stick_;
   double stick_position_ = 0.0;
+  StickSteps stick_x_;
+  double stick_x_position_ = 0.0;
 };
 
 }  // namespace wayfarrow::runner

@@ -24,6 +24,10 @@ std::vector<ui::HintButton> listed(const Buttons& buttons) {
 
 }  // namespace
 
+ui::CampLayout camp_layout_of(const GameController& c, const ui::GameUI& ui) {
+  return ui::camp_layout(ui.width(), ui.height(), c.camp_rows_shown().size(), c.game_state().party.size());
+}
+
 std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::GameUI& ui) {
   const int width = ui.width();
   const int height = ui.height();
@@ -41,6 +45,7 @@ std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::Ga
       return ui::hint_buttons(ui, ui::resolution_hint_line(width));
     case GameMode::INVENTORY: return ui::hint_buttons(ui, ui::inventory_hint_line(width));
     case GameMode::GAME_OVER: return ui::hint_buttons(ui, ui::game_over_hint_line(width));
+    case GameMode::CAMP: return ui::hint_buttons(ui, ui::camp_hint_line(camp_layout_of(c, ui).hint_centre));
     case GameMode::EVENT: break;  // no event to show
   }
   return {};
@@ -70,6 +75,11 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
         controller.select_choice(static_cast<std::size_t>(*choice));
       }
     }
+    if (pointer_ && controller.mode() == GameMode::CAMP) {
+      if (const auto target = ui::camp_target_at(camp_layout_of(controller, ui), *pointer_)) {
+        controller.select_camp_row(target->row);
+      }
+    }
   }
   if (input.pointer_left) pointer_.reset();
   if (!input.click) return std::nullopt;
@@ -82,6 +92,20 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
     if (const auto choice = ui::choice_at(layout, ui.height(), *point)) {
       controller.select_choice(static_cast<std::size_t>(*choice));
       return Key::RETURN;
+    }
+  }
+  if (controller.mode() == GameMode::CAMP) {
+    if (const auto target = ui::camp_target_at(camp_layout_of(controller, ui), *point)) {
+      controller.select_camp_row(target->row);
+      switch (target->part) {
+        case ui::CampPart::LEFT_ARROW: return Key::LEFT;
+        case ui::CampPart::RIGHT_ARROW: return Key::RIGHT;
+        case ui::CampPart::ROW: {
+          // A click on a row that acts (the rest) acts, as on an event's choice.
+          const auto rows = controller.camp_rows_shown();
+          return rows[target->row]->act ? std::optional(Key::RETURN) : std::nullopt;
+        }
+      }
     }
   }
   return ui::button_at(buttons(controller, ui), *point);

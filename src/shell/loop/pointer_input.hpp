@@ -7,6 +7,8 @@
 // - Motion onto a choice of the event screen selects it, as the arrow keys would. Only
 //   motion selects: a pointer resting on a choice neither undoes the arrow keys nor
 //   moves the first selection of a new event.
+// - On the camp screen, motion onto a row selects it; a click on a row's arrow acts as
+//   Left or Right on that row, a click on a row that acts (the rest) as Return on it.
 // - A left click on a choice acts as Return on it (a locked choice prints its lock
 //   warning and stays); a click on a key hint acts as its key; a click elsewhere does
 //   nothing. A click takes the frame like a key press; motion never does.
@@ -21,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/layout/camp_layout.hpp"
 #include "core/layout/hit_test.hpp"
 #include "core/runner/game_controller.hpp"
 #include "core/runner/key.hpp"
@@ -28,6 +31,9 @@
 #include "shell/input.hpp"
 
 namespace wayfarrow::runner {
+
+// The camp screen's layout for the rows the controller shows now.
+ui::CampLayout camp_layout_of(const GameController& controller, const ui::GameUI& ui);
 
 // The key hints that are buttons on the screen the controller's mode shows now.
 std::vector<ui::HintButton> screen_buttons(const GameController& controller, const ui::GameUI& ui);

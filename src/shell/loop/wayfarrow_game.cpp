@@ -2,6 +2,7 @@
 
 #include "core/base/console.hpp"
 #include "core/base/data_paths.hpp"
+#include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
 #include "shell/screens/inventory_screen.hpp"
@@ -193,6 +194,7 @@ void WayfarrowGame::draw_current_screen() {
       break;
     case GameMode::INVENTORY: ui::render_inventory_screen(ui_, c.game_state(), c.item_catalog()); break;
     case GameMode::GAME_OVER: ui::render_game_over_screen(ui_, c.game_state()); break;
+    case GameMode::CAMP: ui::render_camp_screen(ui_, camp_screen_model(c)); break;
   }
 }
 

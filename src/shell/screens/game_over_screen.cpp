@@ -19,6 +19,8 @@ void render_game_over_screen(GameUI& ui, const state::GameState& game_state) {
                TextAnchor::CENTER);
   ui.draw_text(summary.message, FontRole::HEADING, summary.message_colour, l.message_centre.x, l.message_centre.y,
                TextAnchor::CENTER);
+  ui.draw_text(summary.date_line, FontRole::BODY, summary.message_colour, l.date_centre.x, l.date_centre.y,
+               TextAnchor::CENTER);
 
   const Rect panel = l.statistics_panel;
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, TAN, DARK_BROWN, true);

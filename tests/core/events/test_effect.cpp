@@ -317,8 +317,8 @@ TEST(Effect, JournalAppendsNonEmptyText) {
   EXPECT_EQ(state.run_history_summary, (std::vector<std::string>{"Took a rest day to recover.", "7"}));
 }
 
-TEST(Effect, StatTimeAndFollowupChangeNothing) {
-  for (const EffectType op : {EffectType::MODIFY_STAT, EffectType::ADVANCE_TIME, EffectType::QUEUE_FOLLOWUP}) {
+TEST(Effect, StatAndFollowupChangeNothing) {
+  for (const EffectType op : {EffectType::MODIFY_STAT, EffectType::QUEUE_FOLLOWUP}) {
     SCOPED_TRACE(to_string(op));
     for (const auto& value : {json(1), json(-1e308), json("x"), json::array({1, 2})}) {
       GameState state;
@@ -327,6 +327,33 @@ TEST(Effect, StatTimeAndFollowupChangeNothing) {
       EXPECT_TRUE(same_state(state, before));
     }
   }
+}
+
+TEST(Effect, AdvanceTimeMovesOnlyTheDayByOneToSevenDays) {
+  struct LostDays {
+    const char* name;
+    std::optional<json> value;
+    Amount days;
+  };
+  const LostDays cases[] = {
+      {"absent", std::nullopt, 1}, {"null", json(nullptr), 1}, {"zero", json(0), 1},  {"three", json(3), 3},
+      {"a week", json(7), 7},      {"nine", json(9), 7},       {"huge", json(1e300), 7}, {"negative", json(-2), 1},
+      {"a fraction", json(2.7), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState state;
+    state.day = 10;
+    GameState expected = state;
+    expected.day = 10 + c.days;
+    EXPECT_TRUE((Effect{EffectType::ADVANCE_TIME, std::nullopt, c.value}.apply(state)));
+    EXPECT_EQ(state, expected);
+  }
+  // A value that is no number is a failed effect that leaves the day alone.
+  ConsoleCapture console;
+  GameState state;
+  EXPECT_FALSE((Effect{EffectType::ADVANCE_TIME, std::nullopt, json("soon")}.apply(state)));
+  EXPECT_EQ(state.day, 1);
 }
 
 void expect_invariants(const GameState& s) {

@@ -132,14 +132,15 @@ TEST(FallbackDeck, LocksFollowMoneyAndItems) {
   }
 }
 
-TEST(FallbackDeck, RestCostsADaysFoodAndWaterButNotTheDay) {
+TEST(FallbackDeck, RestCostsADaysFoodAndWaterAndTheDay) {
   const FallbackDeck deck;
   GameState state;
   EXPECT_EQ(resolution_of(deck, "fallback_rest", "rest").apply(state),
             "The party rests and recovers. Everyone feels better, though a day is lost.");
   EXPECT_EQ(state.food, 492);
   EXPECT_EQ(state.water, 96);
-  EXPECT_EQ(state.day, 1);
+  EXPECT_EQ(state.day, 2);  // "a day is lost": the calendar moves on, the miles do not
+  EXPECT_EQ(state.miles_traveled, 0);
   for (const auto& member : state.party) EXPECT_EQ(member.health, 100);
   EXPECT_EQ(state.run_history_summary, (std::vector<std::string>{"Took a rest day to recover."}));
 }

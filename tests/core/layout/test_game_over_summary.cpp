@@ -26,6 +26,17 @@ TEST(GameOverSummary, Victory) {
   EXPECT_EQ(g.days_line, "\U0001F4C5 Days Traveled: 131");
   EXPECT_EQ(g.miles_line, "\U0001F5FA\uFE0F  Miles Covered: 2004");
   EXPECT_EQ(g.survivors_line, "\U0001F465 Survivors: 4 / 4");
+  EXPECT_EQ(g.date_line, "Arrived on September 8, 1850");  // May 1 and 130 days on
+}
+
+TEST(GameOverSummary, TheDateFollowsTheDepartureAndTheEnd) {
+  state::GameState s;
+  s.departure = {1850, 3, 22};
+  s.day = 11;  // across the end of March
+  EXPECT_EQ(game_over_summary(s).date_line, "The journey ended on April 1, 1850");
+  s.victory = true;
+  s.day = 286;  // into the next year
+  EXPECT_EQ(game_over_summary(s).date_line, "Arrived on January 1, 1851");
 }
 
 TEST(GameOverSummary, DefeatMessageLooksOnlyAtFood) {

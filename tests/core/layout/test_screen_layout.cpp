@@ -30,8 +30,8 @@ TEST(ScreenLayout, StatusPanelsRow) {
   EXPECT_EQ(travel.resources, (Rect{15, 760, 480, 190}));
   EXPECT_EQ(travel.party, (Rect{505, 760, 650, 190}));
   EXPECT_EQ(travel.controls, (Rect{1165, 760, 420, 190}));
-  EXPECT_EQ(travel.control_column_centres, (std::array<int, 4>{1225, 1325, 1425, 1525}));
-  EXPECT_EQ(travel.control_column_width, 100);
+  EXPECT_EQ(travel.control_column_centres, (std::array<int, 5>{1215, 1295, 1375, 1455, 1535}));
+  EXPECT_EQ(travel.control_column_width, 80);
   // The columns fill the panel inside its margin, edge to edge.
   EXPECT_EQ(travel.control_column_centres.front() - travel.control_column_width / 2, travel.controls.x + 10);
   EXPECT_EQ(travel.control_column_centres.back() + travel.control_column_width / 2,

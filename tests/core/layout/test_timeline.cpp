@@ -75,6 +75,10 @@ TEST(Timeline, MarkerAndProgressText) {
   }
 }
 
+TEST(Timeline, TheDayReadsWithItsDate) {
+  EXPECT_EQ(timeline_day_text(14, "May 14, 1850"), "Day 14 \u00b7 May 14, 1850");
+}
+
 TEST(Timeline, AbsurdMilesStayInRange) {
   const int x = timeline_marker_x(BAR, INT64_MAX, 1);
   EXPECT_GT(x, 1600);

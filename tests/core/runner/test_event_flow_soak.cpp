@@ -99,8 +99,15 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
     switch (game.mode()) {
       case GameMode::TRAVEL:
         ++travel_days;
-        game.handle_key(pick == 0 ? Key::I : Key::SPACE);
+        game.handle_key(pick == 0 ? Key::I : pick == 1 ? Key::C : Key::SPACE);
         break;
+      case GameMode::CAMP: {
+        // Settings changed, rests taken, and back to the trail now and then.
+        constexpr Key keys[] = {Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT, Key::RETURN,
+                                Key::ESCAPE, Key::RIGHT, Key::DOWN, Key::ESCAPE, Key::SPACE};
+        game.handle_key(keys[pick]);
+        break;
+      }
       case GameMode::LOADING:
         // Mostly wait (a real worker finishes, or the time-out fires); sometimes skip.
         if (pick == 0) game.handle_key(Key::ESCAPE);

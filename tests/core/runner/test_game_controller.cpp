@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/runner/travel_day.hpp"
 #include "support/console_capture.hpp"
 #include "support/offline_gateway.hpp"
 
@@ -83,11 +84,12 @@ TEST_F(GameControllerTest, TravelDayLogsTheStoryLineWithTheDaysChanges) {
   console_.clear();
   game_.advance_travel(14, NO_EVENT);
   const auto lines = console_.lines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "--- Day 2 ---");
   EXPECT_EQ(lines[2], "Traveled 14 miles. Total: 14/2000");
   EXPECT_EQ(lines[3], "Food: 492, Water: 96");
+  EXPECT_EQ(lines[4], "Date: May 2, 1850 (clear)");
 
   const auto& entry = game_.event_log().entries().back();
   EXPECT_EQ(entry.text, "Day 2: Another 14 miles closer to Oregon.");
@@ -147,6 +149,103 @@ TEST_F(GameControllerTest, BrokenWagonEndsInDefeat) {
   EXPECT_NE(console_.text().find("\n*** GAME OVER ***\n"), std::string::npos);
   game_.handle_key(Key::Q);
   EXPECT_FALSE(game_.running());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameControllerTest, RestingMovesTheDateButNoMilesAndHealsTheLiving) {
+  auto& s = game_.game_state();
+  s.party[0].health = 50;
+  s.party[1].health = 0;
+  s.rations = wayfarrow::state::Rations::MEAGER;
+  const int since_event = game_.days_since_event();
+  console_.clear();
+  game_.rest(3);
+  const std::vector<std::string> expected = {
+      "[Camp] Resting 3 days.",
+      "", "--- Day 2 ---", "Rested in camp.", "Food: 496, Water: 97", "Date: May 2, 1850 (clear)",
+      "", "--- Day 3 ---", "Rested in camp.", "Food: 492, Water: 94", "Date: May 3, 1850 (clear)",
+      "", "--- Day 4 ---", "Rested in camp.", "Food: 488, Water: 91", "Date: May 4, 1850 (clear)",
+  };
+  EXPECT_EQ(console_.lines(), expected);
+  EXPECT_EQ(s.day, 4);
+  EXPECT_EQ(s.miles_traveled, 0);
+  // Three days of healing with Mary's doctoring, less what meager rations cost then.
+  int rations_cost = 0;
+  for (wayfarrow::state::Amount day = 2; day <= 4; ++day) rations_cost += share_on_day(rations_rule(wayfarrow::state::Rations::MEAGER).health_per_ten_days, day);
+  EXPECT_EQ(s.party[0].health, 50 + 3 * (REST_HEALING + 4) - rations_cost);
+  EXPECT_EQ(s.party[1].health, 0);  // the dead stay dead
+  EXPECT_EQ(s.party[2].health, 100);
+  EXPECT_EQ(game_.days_since_event(), since_event);
+  EXPECT_EQ(game_.mode(), GameMode::TRAVEL);
+  // Each day in camp opens the log's day like a travelled one, its warnings after it.
+  std::vector<std::string> day_lines;
+  for (const auto& entry : game_.event_log().entries()) {
+    if (entry.is_day_start) day_lines.push_back(entry.text);
+  }
+  EXPECT_EQ(day_lines, (std::vector<std::string>{"Day 2: Rested in camp.", "Day 3: Rested in camp.",
+                                                 "Day 4: Rested in camp."}));
+}
+
+TEST_F(GameControllerTest, RestLastsOneToFiveDays) {
+  const std::pair<int, wayfarrow::state::Amount> cases[] = {{0, 2}, {-3, 2}, {1, 2}, {5, 6}, {9, 6}};
+  for (const auto& [asked, day_after] : cases) {
+    SCOPED_TRACE(asked);
+    game_.game_state() = wayfarrow::state::GameState{};
+    game_.rest(asked);
+    EXPECT_EQ(game_.game_state().day, day_after);
+  }
+}
+
+TEST_F(GameControllerTest, ARestThatKillsTheLastMemberEndsTheJourneyThatDay) {
+  auto& s = game_.game_state();
+  s.food = 0;
+  s.water = 0;
+  for (auto& m : s.party) m.health = 20;  // hunger and thirst take 25 before any healing
+  console_.clear();
+  game_.rest(5);
+  EXPECT_EQ(s.day, 2);
+  EXPECT_EQ(game_.mode(), GameMode::GAME_OVER);
+  const auto lines = console_.lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "*** GAME OVER ***");
+  EXPECT_EQ(game_.event_log().entries().back().text,
+            "The Oregon Trail has claimed another family. Only the wagon remains.");
+  game_.rest(1);  // nothing to rest from on the game-over screen
+  EXPECT_EQ(s.day, 2);
+}
+
+TEST_F(GameControllerTest, EachCampSettingWritesOneLogAndOneConsoleLine) {
+  console_.clear();
+  const auto log_size = game_.event_log().entries().size();
+  game_.set_pace(wayfarrow::state::Pace::GRUELING);
+  game_.set_pace(wayfarrow::state::Pace::GRUELING);  // already so: nothing
+  game_.set_rations(wayfarrow::state::Rations::BARE_BONES);
+  game_.set_departure({1850, 3, 15});
+  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[Camp] Pace set to grueling.",
+                                                        "[Camp] Rations set to bare bones.",
+                                                        "[Camp] Departure set to March 15, 1850."}));
+  const auto& entries = game_.event_log().entries();
+  ASSERT_EQ(entries.size(), log_size + 3);
+  EXPECT_EQ(entries[log_size].text, "Pace set to grueling.");
+  EXPECT_EQ(entries[log_size + 2].text, "Departure set to March 15, 1850.");
+
+  // A grueling day on bare bones: half again the miles, half the food.
+  console_.clear();
+  game_.advance_travel(16, NO_EVENT);
+  const auto lines = console_.lines();
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "Traveled 24 miles. Total: 24/2000");
+  EXPECT_EQ(lines[3], "Food: 496, Water: 96");
+  EXPECT_EQ(lines[4], "Date: March 16, 1850 (clear)");
+
+  // Once on the trail the departure is history.
+  console_.clear();
+  game_.set_departure({1850, 6, 1});
+  EXPECT_TRUE(console_.lines().empty());
+  EXPECT_EQ(game_.game_state().departure, (wayfarrow::state::CalendarDate{1850, 3, 15}));
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ TEST(GamepadKeys, EachButtonStandsForTheKeyOfItsScreen) {
       {PadButton::B, GameMode::LOADING, Key::ESCAPE},      {PadButton::B, GameMode::OUTCOME_WAIT, Key::ESCAPE},
       {PadButton::Y, GameMode::TRAVEL, Key::I},            {PadButton::Y, GameMode::EVENT, std::nullopt},
       {PadButton::START, GameMode::TRAVEL, Key::SPACE},    {PadButton::START, GameMode::RESOLUTION, std::nullopt},
-      {PadButton::X, GameMode::GAME_OVER, Key::R},         {PadButton::X, GameMode::TRAVEL, std::nullopt},
+      {PadButton::X, GameMode::GAME_OVER, Key::R},         {PadButton::X, GameMode::TRAVEL, Key::C},
+      {PadButton::X, GameMode::CAMP, std::nullopt},        {PadButton::X, GameMode::EVENT, std::nullopt},
+      {PadButton::DPAD_LEFT, GameMode::CAMP, Key::LEFT},   {PadButton::DPAD_RIGHT, GameMode::CAMP, Key::RIGHT},
+      {PadButton::B, GameMode::CAMP, Key::ESCAPE},         {PadButton::A, GameMode::CAMP, Key::RETURN},
       {PadButton::DPAD_UP, GameMode::EVENT, Key::UP},      {PadButton::DPAD_DOWN, GameMode::TRAVEL, Key::DOWN},
       {PadButton::BACK, GameMode::TRAVEL, std::nullopt},   {PadButton::OTHER, GameMode::TRAVEL, std::nullopt},
   };

@@ -87,3 +87,102 @@ TEST(TravelDay, JourneyEndLinesTellVictoryWagonOrFamily) {
 }
 
 }  // namespace
+
+namespace {
+
+using wayfarrow::state::Pace;
+using wayfarrow::state::Rations;
+
+TEST(TravelDayPace, CostsSpreadSoThatAnyTenDaysBearTheWholeAmount) {
+  for (const int per_ten : {0, 1, 3, 4, 10, 25}) {
+    for (const wayfarrow::state::Amount first : {1LL, 2LL, 7LL, 123LL, 9'000'000'000'000'000'000LL}) {
+      SCOPED_TRACE(std::to_string(per_ten) + " from day " + std::to_string(first));
+      int total = 0;
+      for (wayfarrow::state::Amount day = first; day < first + 10; ++day) {
+        const int share = share_on_day(per_ten, day);
+        EXPECT_GE(share, per_ten / 10);
+        EXPECT_LE(share, per_ten / 10 + 1);
+        total += share;
+      }
+      EXPECT_EQ(total, per_ten);
+    }
+  }
+}
+
+TEST(TravelDayPace, HarderPaceMakesMoreMilesAndWearsPartyAndWagon) {
+  struct Case {
+    Pace pace;
+    Rations rations;
+    int miles_from_16;
+    int food_for_four;        // pounds a day for four living members
+    int health_over_ten_days;  // lost by each member
+    int wagon_over_ten_days;
+  };
+  const Case cases[] = {
+      {Pace::STEADY, Rations::FILLING, 16, 8, 0, 0},
+      {Pace::STRENUOUS, Rations::FILLING, 20, 8, 8, 3},
+      {Pace::GRUELING, Rations::FILLING, 24, 8, 25, 8},
+      {Pace::STEADY, Rations::MEAGER, 16, 6, 8, 0},
+      {Pace::STEADY, Rations::BARE_BONES, 16, 4, 20, 0},
+      {Pace::GRUELING, Rations::BARE_BONES, 24, 4, 45, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(to_string(c.pace)) + " on " + std::string(to_string(c.rations)));
+    EXPECT_EQ(paced_miles(16, c.pace), c.miles_from_16);
+    int health = 0;
+    wayfarrow::state::Amount wagon = 0;
+    for (wayfarrow::state::Amount day = 2; day < 12; ++day) {
+      const auto costs = travel_costs(c.pace, c.rations, day);
+      EXPECT_LE(costs.health_change, 0);
+      health -= costs.health_change;
+      wagon += costs.wagon_wear;
+    }
+    EXPECT_EQ(health, c.health_over_ten_days);
+    EXPECT_EQ(wagon, c.wagon_over_ten_days);
+
+    GameState s;
+    s.advance_day(10, travel_costs(c.pace, c.rations, 2));
+    EXPECT_EQ(s.food, 500 - c.food_for_four);
+    EXPECT_EQ(s.water, 96);  // rations are food; water stays a gallon each
+  }
+  // Lean rations round the day's food down to whole pounds: three mouths on meager
+  // rations eat 4 lb (4.5), on bare bones 3.
+  GameState three;
+  three.party[3].health = 0;
+  three.advance_day(10, travel_costs(Pace::STEADY, Rations::MEAGER, 2));
+  EXPECT_EQ(three.food, 496);
+  three.advance_day(10, travel_costs(Pace::STEADY, Rations::BARE_BONES, 3));
+  EXPECT_EQ(three.food, 493);
+}
+
+TEST(TravelDayPace, WearCanBreakTheWagonAndKillTheParty) {
+  GameState s;
+  s.wagon_health = 1;
+  for (auto& m : s.party) m.health = 1;
+  // Day 2 is the first of its ten: grueling wears at least a point of each on some day
+  // of the ten, and bare bones more.
+  for (wayfarrow::state::Amount day = 2; day < 12 && !s.is_game_over; ++day) {
+    s.advance_day(20, travel_costs(Pace::GRUELING, Rations::BARE_BONES, day));
+  }
+  EXPECT_TRUE(s.is_game_over);
+  EXPECT_FALSE(s.victory);
+}
+
+TEST(TravelDayPace, RestHealsByTheDoctorsSkillLessTheRationsCost) {
+  GameState s;
+  EXPECT_EQ(best_living_doctor(s), 4);  // Mary
+  s.party[2].health = 0;
+  EXPECT_EQ(best_living_doctor(s), 0);
+  for (wayfarrow::state::Amount day = 2; day < 12; ++day) {
+    EXPECT_EQ(rest_costs(Rations::FILLING, 4, day).health_change, REST_HEALING + 4);
+    EXPECT_EQ(rest_costs(Rations::FILLING, 4, day).wagon_wear, 0);
+  }
+  int bare = 0;
+  for (wayfarrow::state::Amount day = 2; day < 12; ++day) bare += rest_costs(Rations::BARE_BONES, 0, day).health_change;
+  EXPECT_EQ(bare, 10 * REST_HEALING - 20);
+  // A doctor's skill out of range is held to what health can take.
+  EXPECT_EQ(rest_costs(Rations::FILLING, 1'000'000, 2).health_change, REST_HEALING + 100);
+  EXPECT_EQ(rest_costs(Rations::FILLING, -5, 2).health_change, REST_HEALING);
+}
+
+}  // namespace

@@ -54,8 +54,8 @@ class GamepadPlayTest : public ::testing::Test {
     SDL_JoystickSetVirtualButton(joystick_, button, 0);
     pass();
   }
-  void stick(double position) {
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(position * 32767));
+  void stick(double position, SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_LEFTY) {
+    SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(position * 32767));
     pass();
   }
   // Passes until `done`, at most about ten seconds of them.
@@ -120,6 +120,34 @@ TEST_F(GamepadPlayTest, PlaysADayAnEventAndItsOutcome) {
   EXPECT_EQ(controller().event_log().entries().back().text, "Press Back again to quit.");
   press(SDL_CONTROLLER_BUTTON_BACK);
   EXPECT_FALSE(controller().running());
+}
+
+TEST_F(GamepadPlayTest, XOpensTheCampWhereTheDpadAndStickChangeTheRow) {
+  press(SDL_CONTROLLER_BUTTON_X);
+  ASSERT_EQ(controller().mode(), GameMode::CAMP);
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  EXPECT_EQ(controller().game_state().pace, state::Pace::STRENUOUS);
+  press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_EQ(controller().game_state().pace, state::Pace::STEADY);
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  stick(0.9, SDL_CONTROLLER_AXIS_LEFTX);
+  EXPECT_EQ(controller().game_state().rations, state::Rations::MEAGER);
+  stick(0.9, SDL_CONTROLLER_AXIS_LEFTX);
+  EXPECT_EQ(controller().game_state().rations, state::Rations::MEAGER) << "held, it waits before repeating";
+  stick(0.0, SDL_CONTROLLER_AXIS_LEFTX);
+  stick(-0.9, SDL_CONTROLLER_AXIS_LEFTX);
+  EXPECT_EQ(controller().game_state().rations, state::Rations::FILLING);
+  stick(0.0, SDL_CONTROLLER_AXIS_LEFTX);
+  // X here restarts nothing and opens nothing; A on the rest row rests; B is Escape.
+  press(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(controller().mode(), GameMode::CAMP);
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(controller().mode(), GameMode::TRAVEL);
+  EXPECT_EQ(controller().game_state().day, 2);
+  press(SDL_CONTROLLER_BUTTON_X);
+  press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(controller().mode(), GameMode::TRAVEL);
 }
 
 TEST_F(GamepadPlayTest, APulledPadIsClosedAndTheGameGoesOn) {

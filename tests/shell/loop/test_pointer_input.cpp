@@ -25,6 +25,9 @@ using testing::HeldWorkers;
 
 ui::Point centre_of(ui::Rect r) { return ui::Point{r.x + r.w / 2, r.y + r.h / 2}; }
 
+// A canvas point in a window of 1224 x 765, where the canvas shows at 0.765 with no bars.
+ui::Point scaled(ui::Point canvas) { return ui::Point{canvas.x * 1224 / 1600, canvas.y * 765 / 1000}; }
+
 void push_motion(ui::Point at) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
@@ -297,6 +300,55 @@ TEST_F(PointerInputTest, AKeyPressedFirstTakesTheFrameFromAClick) {
   pass();
   EXPECT_EQ(controller().mode(), GameMode::INVENTORY);
   EXPECT_EQ(controller().game_state().day, 1) << "the click was dropped";
+}
+
+}  // namespace
+}  // namespace wayfarrow::runner
+
+namespace wayfarrow::runner {
+namespace {
+
+// The camp through a window scaled to 1224 x 765 (0.765, no bars): motion selects a row,
+// a click on an arrow changes that row, a click on the rest row rests, and the hint
+// goes back to the trail.
+TEST_F(PointerInputTest, TheCampWorksByMouseThroughTheWindowsScaling) {
+  SDL_SetWindowSize(ui().window(), 1224, 765);
+  pass();
+  push_click(scaled(button(Key::C)));
+  pass();
+  ASSERT_EQ(controller().mode(), GameMode::CAMP);
+  const ui::CampLayout layout = camp_layout_of(controller(), ui());
+  ASSERT_EQ(layout.rows.size(), 4u);
+
+  push_motion(scaled(layout.rows[1].label));
+  pass();
+  EXPECT_EQ(controller().camp_row(), 1u);
+  push_click(scaled(centre_of(layout.rows[0].right_arrow)));
+  pass();
+  EXPECT_EQ(controller().camp_row(), 0u);
+  EXPECT_EQ(controller().game_state().pace, state::Pace::STRENUOUS);
+  push_click(scaled(centre_of(layout.rows[1].right_arrow)));
+  pass();
+  EXPECT_EQ(controller().game_state().rations, state::Rations::MEAGER);
+  push_click(scaled(centre_of(layout.rows[1].left_arrow)));
+  pass();
+  EXPECT_EQ(controller().game_state().rations, state::Rations::FILLING);
+  // A click on a setting's row only selects it.
+  push_click(scaled(layout.rows[3].label));
+  pass();
+  EXPECT_EQ(controller().camp_row(), 3u);
+  EXPECT_EQ(controller().game_state().day, 1);
+  EXPECT_EQ(controller().mode(), GameMode::CAMP);
+
+  push_click(scaled(button(Key::ESCAPE)));
+  pass();
+  EXPECT_EQ(controller().mode(), GameMode::TRAVEL);
+  controller().handle_key(Key::C);
+  pass();
+  push_click(scaled(layout.rows[2].label));  // the rest row rests a day
+  pass();
+  EXPECT_EQ(controller().mode(), GameMode::TRAVEL);
+  EXPECT_EQ(controller().game_state().day, 2);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(TextContrast, EveryTextReadsOnItsFill) {
       // Key hints under the pointer, in their hover shades.
       {"hover: controls key", hovering(runner::Key::SPACE, travel()), {1210, 822, 80, 18}, hover_shade(BRIGHT_YELLOW),
        BLACK, false},
-      {"hover: controls action", hovering(runner::Key::I, travel()), {1330, 847, 90, 16}, hover_shade(OFF_WHITE),
+      {"hover: controls action", hovering(runner::Key::I, travel()), {1255, 847, 80, 16}, hover_shade(OFF_WHITE),
        BLACK, false},
       {"hover: confirm hint", hovering(runner::Key::RETURN, event_screen()), {800, 700, 240, 24},
        hover_shade(LIGHT_GRAY), DARK_GRAY, false},
