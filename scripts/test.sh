@@ -49,7 +49,14 @@ test_timeout=180
 build_stage() {
   local dir="$1"
   if command -v ccache >/dev/null; then ccache --zero-stats >/dev/null; fi
-  cmake --build "$dir" -j"$jobs"
+  # A result the cache holds may be damaged (an interrupted build can store a broken
+  # precompiled header, which makes the compiler crash): a failed build is tried once
+  # more with every compile that is left done afresh and stored again. A real compile
+  # error fails both tries.
+  if ! cmake --build "$dir" -j"$jobs"; then
+    echo "The build failed; trying once more without the compiler cache's results."
+    CCACHE_RECACHE=1 cmake --build "$dir" -j"$jobs"
+  fi
   if command -v ccache >/dev/null; then
     echo "Compiler cache for $dir:"
     ccache --show-stats | grep -E '^(Cacheable calls|  Hits|  Misses)' || true

@@ -30,12 +30,13 @@ at() {
 # shellcheck disable=SC2046  # the two coordinates are two arguments
 # Returns at once: what a click did is read from the console or the screen.
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The Controls panel's columns are centred at 1248, 1374 and 1500, their hints at y 830 and 855.
+# The Controls panel's five columns are centred at 1215 (Travel), 1295, 1375, 1455 and 1535 (Quit),
+# their hints at y 830 and 855.
 # shellcheck disable=SC2046
 click_canvas() { click_at $(at "$1" "$2"); }
 
 # Travel by clicking the hint until an event falls due.
-travel_to_event click_canvas 1248 840
+travel_to_event click_canvas 1215 840
 echo "event: $(grep -o "Using prefetched: .*\|Event ready: .*\|Timeout.*" "$work/out" | head -n 1)"
 has "--- Day 2 ---" || fail "the click on [SPACE] Travel did not travel"
 
@@ -61,7 +62,7 @@ wait_for "[Gemini] API disabled or offline, using fallback resolutions" 30 || fa
 # frame of its own, in order.
 days="$(count "--- Day ")"
 click_canvas 800 685
-click_canvas 1248 840
+click_canvas 1215 840
 wait_for "--- Day $((days + 1)) ---" 30 || fail "the continue hint did not bring the trail back"
 
 # Quit by clicking "[Q] Quit". An event may have fallen due on the day just travelled
@@ -78,7 +79,7 @@ quit_by_clicking() {
     wait_until 30 outcome_came || fail "the click did not take the new event's choice"
     click_canvas 800 685
   fi
-  click_canvas 1500 840
+  click_canvas 1535 840
   wait_for "exit=" 2
 }
 wait_until 60 quit_by_clicking || true
