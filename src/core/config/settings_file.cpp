@@ -1,29 +1,25 @@
 #include "core/config/settings_file.hpp"
 
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "core/base/console.hpp"
+#include "core/config/preference_file.hpp"
 
 namespace wayfarrow::config {
 
 PlayerSettings read_settings_file(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
+  const SmallFileReading file = read_small_file(path, MAX_SETTINGS_BYTES);
+  if (file.missing) {
     base::console_line("[Settings] No settings file yet; using the defaults");
     return PlayerSettings{};
   }
-  std::ifstream file(path, std::ios::binary);
-  // One byte more than the limit tells a file that is too big.
-  std::string text(MAX_SETTINGS_BYTES + 1, '\0');
-  if (file) file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!file && !file.eof()) {
-    base::console_line("[Settings] Cannot read the settings file; using the defaults");
+  if (!file.text) {
+    // A file over the limit is refused whole, in the words of the text's own check.
+    base::console_line(file.too_big ? "[Settings] Settings file not used (the file is larger than 4 KB); using the defaults"
+                                    : "[Settings] Cannot read the settings file; using the defaults");
     return PlayerSettings{};
   }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  SettingsReading reading = parse_player_settings(text);
+  SettingsReading reading = parse_player_settings(*file.text);
   if (reading.problem) {
     base::console_line("[Settings] Settings file not used (" + *reading.problem + "); using the defaults");
   }
@@ -31,28 +27,9 @@ PlayerSettings read_settings_file(const std::filesystem::path& path) {
 }
 
 bool write_settings_file(const std::filesystem::path& path, const PlayerSettings& settings) {
-  const std::string text = serialise_player_settings(settings);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-      base::console_line("[Settings] Cannot write the settings file");
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    base::console_line("[Settings] Cannot write the settings file");
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  if (write_file_carefully(path, serialise_player_settings(settings))) return true;
+  base::console_line("[Settings] Cannot write the settings file");
+  return false;
 }
 
 SettingsKeeper::SettingsKeeper(std::filesystem::path path, PlayerSettings settings,
@@ -71,10 +48,15 @@ void SettingsKeeper::flush() {
 }
 
 void SettingsKeeper::write() {
+  // A failed write is not retried every frame: it waits for the next second like any,
+  // and quitting tries once more.
   last_write_ = now_();
-  // A failed write is not retried every frame: it waits for the next second like any.
-  written_ = settings_;
-  if (write_settings_file(path_, settings_)) ++writes_;
+  if (write_settings_file(path_, settings_)) {
+    written_ = settings_;
+    ++writes_;
+  } else {
+    ++failures_;
+  }
 }
 
 }  // namespace wayfarrow::config

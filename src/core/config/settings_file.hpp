@@ -4,9 +4,12 @@
 // shell finds it (SDL's per-user preference folder, shell/window_settings.hpp).
 //
 // Reading never fails the start: a missing, unreadable, cut-short or nonsense file gives
-// the defaults and one console line saying why. Writing goes to a temporary file beside
-// it that is then renamed over it, so a crash mid-write leaves the old file whole.
-// SettingsKeeper writes a changed record at most once a second, and at quit.
+// the defaults and one console line saying why. Writing goes through the careful writer
+// of the preference folder (preference_file.hpp): a uniquely named temporary file,
+// flushed to the disk and renamed over it, so a crash mid-write or a second game writing
+// at the same moment leaves a whole file. SettingsKeeper writes a changed record at most
+// once a second, and at quit; a write that failed is still owed and tried again at the
+// next chance (a second later) and at quit.
 //
 // Main thread only.
 
@@ -23,8 +26,8 @@ namespace wayfarrow::config {
 // Reads the settings at `path`, printing one console line when they are not usable.
 PlayerSettings read_settings_file(const std::filesystem::path& path);
 
-// Writes `settings` to `path` through a temporary file and a rename; false, with one
-// console line, when that fails.
+// Writes `settings` to `path` carefully (write_file_carefully); false, with one console
+// line, when that fails.
 bool write_settings_file(const std::filesystem::path& path, const PlayerSettings& settings);
 
 // Keeps the settings file in step with the settings, writing at most once a second.
@@ -43,8 +46,9 @@ class SettingsKeeper {
   void flush();
 
   const PlayerSettings& settings() const { return settings_; }
-  // How many times the file was written.
+  // How many times the file was written, and how many writes failed.
   int writes() const { return writes_; }
+  int failures() const { return failures_; }
 
  private:
   void write();
@@ -55,6 +59,7 @@ class SettingsKeeper {
   std::function<Clock::time_point()> now_;
   std::optional<Clock::time_point> last_write_;
   int writes_ = 0;
+  int failures_ = 0;
 };
 
 }  // namespace wayfarrow::config

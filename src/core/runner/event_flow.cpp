@@ -274,6 +274,7 @@ void GameController::resolve_choice(std::size_t choice_index) {
     // A landmark's event is built in: its own outcome at once, with no request.
     console_line("[Resolution] Using the landmark's own outcome: " + choice.id);
     const trail::Landmark* landmark = route_->with_event(current_event_->event_id);
+    pending_choice_id_ = choice.id;  // for the diary; the outcome clears it
     apply_outcome(landmark ? landmark->event->resolution(choice.id) : std::nullopt, nullptr);
     return;
   }
@@ -392,6 +393,13 @@ void GameController::apply_outcome(const std::optional<events::EventResolution>&
     if (report && report->fell_back()) {
       fallback_monitor_->record_resolution(gateway::SOURCE_FALLBACK, as_view(report->failure_reason));
     }
+  }
+  if (current_event_) {
+    journey::DiaryEvent entry{current_event_->title, current_event_->narrative, {}, *current_resolution_};
+    for (const auto& choice : current_event_->choices) {
+      if (choice.id == pending_choice_id_) entry.choice = choice.text;
+    }
+    records_.after_outcome(game_state_, std::move(entry));
   }
   outcome_wait_start_.reset();
   pending_choice_id_.clear();

@@ -34,6 +34,7 @@ GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, 
   console_line("[Init] Prefetching first event...");
   start_prefetch();
   for (const auto& line : opening_lines(game_state_)) event_log_.add_to_log(line.text, line.category);
+  records_.begin_journey(game_state_);
 }
 
 GameController::~GameController() {
@@ -59,6 +60,11 @@ void GameController::print_banner() {
 }
 
 void GameController::handle_key(Key key) {
+  // An epitaph being typed takes every key: the sound keys are letters and signs too.
+  if (mode_ == GameMode::GAME_OVER && records_.typing()) {
+    if (key != Key::NONE) handle_gameover_input(key);
+    return;
+  }
   // The sound keys work on every screen, before its own keys and even on a screen not
   // yet seen: they act on nothing it shows.
   if (is_sound_key(key)) {
@@ -158,15 +164,48 @@ void GameController::handle_inventory_input(Key key) {
 }
 
 void GameController::handle_gameover_input(Key key) {
-  if (key == Key::R) {
-    restart();
-  } else if (key == Key::Q) {
-    running_ = false;
+  if (records_.typing()) {
+    switch (key) {
+      case Key::RETURN: records_.finish_epitaph(); break;
+      case Key::ESCAPE: records_.keep_offered_epitaph(); break;
+      case Key::BACKSPACE: records_.erase_char(); break;
+      default: break;
+    }
+    return;
+  }
+  const std::size_t graves = records_.journey_graves().size();
+  switch (key) {
+    case Key::R: restart(); break;
+    case Key::Q: running_ = false; break;
+    case Key::E: records_.begin_epitaph(); break;
+    case Key::D: records_.save_diary(game_state_, *route_); break;
+    case Key::UP:
+      if (graves > 0) records_.select_grave_row((records_.grave_row() + graves - 1) % graves);
+      break;
+    case Key::DOWN:
+      if (graves > 0) records_.select_grave_row((records_.grave_row() + 1) % graves);
+      break;
+    default: break;
+  }
+}
+
+void GameController::type_text(std::string_view text) {
+  if (mode_ == GameMode::GAME_OVER) records_.type_text(text);
+}
+
+void GameController::begin_epitaph(std::size_t row) {
+  if (mode_ == GameMode::GAME_OVER && !records_.typing()) records_.begin_epitaph(row);
+}
+
+void GameController::record_day(std::int64_t miles_before, bool rested) {
+  for (const std::string& line : records_.after_day(game_state_, miles_before, rested, *route_)) {
+    event_log_.add_to_log(line, ui::LogCategory::INFO);
   }
 }
 
 void GameController::restart() {
   game_state_ = state::GameState{};
+  records_.begin_journey(game_state_);
   mode_ = GameMode::TRAVEL;
   days_since_event_ = 0;
   waiting_landmark_events_.clear();
@@ -212,6 +251,7 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
                             " miles closer to Oregon.",
                         ui::LogCategory::INFO, resource_deltas(before, s), true);
   const bool landmark_reached = reach_landmarks(miles_before);
+  record_day(miles_before, false);
   for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
 
   // One cue for the day: the journey's end, else a landmark reached, else the wheels.
@@ -244,6 +284,7 @@ void GameController::end_journey() {
   console_blank_line();
   console_line(s.victory ? "*** VICTORY! You reached Oregon! ***" : "*** GAME OVER ***");
   for (const auto& line : journey_end_lines(s)) event_log_.add_to_log(line.text, line.category);
+  records_.journey_ended(s);
 }
 
 void GameController::rest(int days) {
@@ -261,6 +302,7 @@ void GameController::rest(int days) {
     print_food_and_date();
     event_log_.add_to_log("Day " + std::to_string(s.day) + ": Rested in camp.", ui::LogCategory::INFO,
                           resource_deltas(before, s), true);
+    record_day(s.miles_traveled, true);
     for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
     if (s.is_game_over) {
       call_cue(s.victory ? sound::SoundCue::VICTORY : sound::SoundCue::DEFEAT);
@@ -314,6 +356,8 @@ void GameController::shut_down() {
     }
     mailbox_->changed.notify_all();
   }
+  // What the records still owe the preference folder is written before the end.
+  records_.flush();
   gemini_->request_shutdown();
   // The abandoned requests return within a moment; waiting for them keeps the workers
   // from touching the network while the process is torn down. Bounded, so a stuck

@@ -29,6 +29,7 @@
 #include "core/events/event_draft.hpp"
 #include "core/fallback_monitor/fallback_monitor.hpp"
 #include "core/gemini_gateway/gemini_gateway.hpp"
+#include "core/journey/journey_records.hpp"
 #include "core/layout/event_log.hpp"
 #include "core/runner/ai_status.hpp"
 #include "core/runner/camp_rows.hpp"
@@ -116,6 +117,18 @@ class GameController {
   // The pointer moved onto row `row` of the camp screen: it becomes the selected row.
   // Nothing outside the camp or for a row not shown.
   void select_camp_row(std::size_t row);
+
+  // What journeys leave behind (journey_records.hpp): kept in `folder` from now on, the
+  // best ten and the graves read from it at once. Without a call nothing is kept.
+  void keep_records_in(const std::filesystem::path& folder) { records_.keep_in(folder); }
+  const journey::JourneyRecords& records() const { return records_; }
+  journey::JourneyRecords& records() { return records_; }
+  // Text the keyboard typed; only an epitaph being typed on the game-over screen takes
+  // it. While one is typed every key is text but Return (done), Escape (keep the
+  // offered one) and Backspace: no other key acts, the sound keys neither.
+  void type_text(std::string_view text);
+  // A click on the game-over screen's grave row `row`: typing its epitaph begins.
+  void begin_epitaph(std::size_t row);
 
   // R after the journey ended: a fresh state, back on the trail. The log, the catalog,
   // the gateway, the monitor and any prefetched event carry over.
@@ -213,6 +226,8 @@ class GameController {
   void print_food_and_date() const;
   // The close of the day that ended the journey: game-over mode and the closing lines.
   void end_journey();
+  // A day ended: the records note it; the graves it passed go to the log.
+  void record_day(std::int64_t miles_before, bool rested);
   // A camp setting changed: "[Camp] {text}" on the console, {text} in the log.
   void camp_line(const std::string& text);
   // A moment of the journey calls for `cue` (not while muted).
@@ -298,6 +313,7 @@ class GameController {
   std::size_t camp_row_ = 0;
   int camp_rest_days_ = 1;
   SoundLevel sound_level_;
+  journey::JourneyRecords records_;
   std::vector<sound::SoundCue> sound_cues_;
   std::optional<Clock::time_point> loading_start_time_;
   // The choice whose outcome is awaited, and since when.

@@ -24,6 +24,11 @@ enum class Key {
   I,
   Q,
   R,
+  // The game-over screen's keys: D saves the diary, E begins an epitaph, Backspace
+  // takes back a typed character.
+  D,
+  E,
+  BACKSPACE,
   // The sound keys, which every screen shares: M mutes and unmutes, Minus and Equals
   // (and the keypad's minus and plus, and Plus where it has a key of its own) turn the
   // volume down and up.

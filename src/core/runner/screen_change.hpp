@@ -22,6 +22,7 @@
 // Main thread only. Pure: no SDL.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ class ScreenChange {
     // The camp screen's selected row and the days of rest it offers.
     std::size_t camp_row = 0;
     int camp_rest_days = 1;
+    // The journey records' revision: the game-over screen's score, lists and epitaph.
+    std::uint64_t records_revision = 0;
   };
 
   // Whether the controller's values are those of `drawn`, field by field.

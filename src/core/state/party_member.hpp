@@ -19,6 +19,9 @@ struct PartyMember {
   int skill_doctor = 0;
   // Nothing in the game adds to or shows these yet.
   std::vector<std::string> status_conditions;
+  // What the member died of, as the log names it ("cholera"); empty while living or
+  // when the death had no named cause.
+  std::string cause_of_death;
 
   friend bool operator==(const PartyMember&, const PartyMember&) = default;
 
