@@ -1,6 +1,7 @@
 #include "screen_scenes.hpp"
 
 #include "core/events/fallback_deck.hpp"
+#include "core/journey/journey_records.hpp"
 #include "core/layout/event_log.hpp"
 #include "core/state/item_catalog.hpp"
 #include "core/trail/trail_loader.hpp"
@@ -162,6 +163,30 @@ std::vector<ScreenScene> screen_scenes() {
   lost->party[1].health = 0;
   lost->party[3].health = 0;
   scenes.push_back({"defeat", [lost](ui::GameUI& ui, int) { ui::render_game_over_screen(ui, *lost); }});
+
+  // The same defeat after nine earlier journeys: the score, the best ten with this
+  // journey's row marked, and the graves with an epitaph being typed.
+  auto records = std::make_shared<journey::JourneyRecords>();
+  for (int i = 0; i < 9; ++i) {
+    state::GameState past;
+    records->begin_journey(past);
+    past.is_game_over = true;
+    past.day = 40 + 9 * i;
+    past.miles_traveled = 500 + 130 * i;
+    for (auto& member : past.party) member.health = 0;
+    records->journey_ended(past);
+  }
+  {
+    state::GameState start;
+    records->begin_journey(start);
+    auto ended = *lost;
+    ended.party[1].cause_of_death = "cholera";
+    records->journey_ended(ended);
+    records->begin_epitaph(1);
+    records->type_text("Beloved brother");
+  }
+  scenes.push_back(
+      {"defeat_records", [lost, records](ui::GameUI& ui, int) { ui::render_game_over_screen(ui, *lost, records.get()); }});
 
   auto stocked = std::make_shared<state::GameState>(*state);
   stocked->add_item("itm_medicine", 3);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside input for a number of seconds in all (default 60):
 #   bash scripts/fuzz.sh 60
-# The time is shared among the four targets: the two Gemini reply parsers get two
-# shares, the generate-content reply envelope, the error body and the .env reader one
-# share each (60 s: 24 + 12 + 12 + 12).
+# The time is shared among the eight targets: the two Gemini reply parsers and the
+# trail's data files get two shares, the generate-content reply envelope, the error
+# body, the .env reader, and the player's settings, best ten and graves files one share
+# each (100 s: 20 + 10 + 10 + 10 + 10 + 10 + 10 + 20).
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-fuzz (a build dir of its own), then runs each from its seed corpus in
 # fuzz/corpus/<target>. Any crash, leak, hang or sanitizer report fails the run; the
@@ -25,8 +26,12 @@ targets=(
   "reply_envelope:1:fuzz/reply_envelope.dict"
   "error_body:1:fuzz/error_body.dict"
   "env_file:1:fuzz/env_file.dict"
+  "settings_file:1:fuzz/player_files.dict"
+  "best_journeys:1:fuzz/player_files.dict"
+  "graves:1:fuzz/player_files.dict"
+  "trail_data:2:fuzz/trail_data.dict"
 )
-total_shares=5
+total_shares=10
 
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -22,6 +22,7 @@
 // and every drawing call is a no-op; destroying the GameUI afterwards is safe.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,6 +72,9 @@ class GameUI {
   // The key whose hint the pointer is over: the screens draw that hint in its hover
   // shade (key_hints.hpp). None by default.
   void set_hovered_hint(std::optional<runner::Key> key) { hovered_hint_ = key; }
+  // The miles of the graves of earlier companies, crossed on the travel timeline.
+  void set_trail_graves(std::vector<std::int64_t> miles) { trail_graves_ = std::move(miles); }
+  const std::vector<std::int64_t>& trail_graves() const { return trail_graves_; }
   std::optional<runner::Key> hovered_hint() const { return hovered_hint_; }
 
   // The sound level as the player left it (the settings file's; the defaults when
@@ -182,6 +186,7 @@ class GameUI {
   std::array<int, ALL_FONT_ROLES.size()> line_heights_{};
   long long frames_presented_ = 0;
   std::optional<runner::Key> hovered_hint_;
+  std::vector<std::int64_t> trail_graves_;
   runner::SoundLevel sound_level_;
   std::unique_ptr<Media> media_;  // null after quit()
 };

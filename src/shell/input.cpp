@@ -37,6 +37,12 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::Q;
     case SDLK_r:
       return Key::R;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_e:
+      return Key::E;
+    case SDLK_BACKSPACE:
+      return Key::BACKSPACE;
     case SDLK_m:
       return Key::M;
     case SDLK_MINUS:
@@ -209,6 +215,7 @@ InputPoll poll_input() {
   for (const SDL_Event& candidate : pending) {
     poll.window_changed = poll.window_changed || window_needs_redraw(candidate);
     note_pointer(candidate, poll);
+    if (candidate.type == SDL_TEXTINPUT) poll.text += candidate.text.text;
   }
   return poll;
 }

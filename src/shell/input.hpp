@@ -11,6 +11,7 @@
 // stands in the queue. Main thread only.
 
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -55,6 +56,8 @@ struct InputPoll {
   // The same across, from -1 (left) to 1 (right): Left and Right steps.
   std::optional<double> stick_x;
   bool pads_changed = false;
+  // The text the keyboard typed this frame (UTF-8), in order; only an epitaph takes it.
+  std::string text;
 };
 
 // Whether `code` is a modifier key, which alone is no key press.

@@ -51,8 +51,12 @@ HintLine resolution_hint_line(int width) {
 }
 
 HintLine game_over_hint_line(int width) {
-  return HintLine{{{"[R] Restart", Key::R}, {"  \u2022  ", std::nullopt}, {"[Q] Quit", Key::Q}},
-                  FontRole::HEADING, Point{width / 2, 700}, BRIGHT_YELLOW};
+  return HintLine{{{"[R] Restart", Key::R},
+                   {"  \u2022  ", std::nullopt},
+                   {"[D] Save the Diary", Key::D},
+                   {"  \u2022  ", std::nullopt},
+                   {"[Q] Quit", Key::Q}},
+                  FontRole::HEADING, Point{width / 2, 918}, BRIGHT_YELLOW};
 }
 
 HintLine camp_hint_line(Point centre) {

@@ -84,6 +84,11 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::
     }
   }
 
+  // Graves of earlier companies: small crosses, a shape of their own beside the squares.
+  for (const std::int64_t grave_mile : ui.trail_graves()) {
+    for (const Rect& stroke : timeline_grave_cross(timeline.bar, grave_mile, total)) fill_rect(renderer, LIGHT_RED, stroke);
+  }
+
   const Point marker{timeline_marker_x(timeline.bar, miles, total), timeline.marker_y};
   fill_circle(renderer, BROWN, marker, timeline.marker_radius);
   fill_circle(renderer, OFF_WHITE, marker, timeline.marker_radius - 2);

@@ -29,7 +29,7 @@ TEST_F(KeyHintsTest, ButtonsLieWhereTheirTextIsDrawn) {
       {"loading", wait_hint_line(1600, LOADING_HINT), {Key::ESCAPE}},
       {"event", event_hint_line(event_screen_layout(1600, 1000, 3)), {Key::RETURN}},
       {"outcome", resolution_hint_line(1600), {Key::SPACE}},
-      {"game over", game_over_hint_line(1600), {Key::R, Key::Q}},
+      {"game over", game_over_hint_line(1600), {Key::R, Key::D, Key::Q}},
       {"inventory", inventory_hint_line(1600), {Key::ESCAPE}},
   };
   const Rgba fill = DARK_GRAY;
@@ -62,17 +62,17 @@ TEST_F(KeyHintsTest, ButtonsLieWhereTheirTextIsDrawn) {
 TEST_F(KeyHintsTest, TheHoveredButtonAloneTakesTheHoverShadeAndALine) {
   const HintLine line = game_over_hint_line(1600);
   const std::vector<HintButton> buttons = hint_buttons(ui(), line);
-  ASSERT_EQ(buttons.size(), 2u);
+  ASSERT_EQ(buttons.size(), 3u);
   ui().set_hovered_hint(Key::Q);
   fill_rect(ui().renderer(), BLACK, Rect{0, 0, 1600, 1000});
   draw_hint_line(ui(), line);
   const FrameImage f = frame();
   EXPECT_EQ(count_colour(f, buttons[0].box, GOLD), 0) << "[R] Restart is not hovered";
   EXPECT_GT(count_colour(f, buttons[0].box, BRIGHT_YELLOW), 20);
-  EXPECT_GT(count_colour(f, buttons[1].box, GOLD), 20) << "[Q] Quit is";
-  EXPECT_EQ(count_colour(f, buttons[1].box, BRIGHT_YELLOW), 0);
-  const Rect under_line{buttons[1].box.x, buttons[1].box.y + buttons[1].box.h - 4, buttons[1].box.w, 2};
-  EXPECT_GE(count_colour(f, under_line, GOLD), buttons[1].box.w) << "the line under it";
+  EXPECT_GT(count_colour(f, buttons[2].box, GOLD), 20) << "[Q] Quit is";
+  EXPECT_EQ(count_colour(f, buttons[2].box, BRIGHT_YELLOW), 0);
+  const Rect under_line{buttons[2].box.x, buttons[2].box.y + buttons[2].box.h - 4, buttons[2].box.w, 2};
+  EXPECT_GE(count_colour(f, under_line, GOLD), buttons[2].box.w) << "the line under it";
   ui().set_hovered_hint(std::nullopt);
 }
 

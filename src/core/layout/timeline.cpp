@@ -84,4 +84,11 @@ std::vector<std::string_view> split_words(std::string_view text) {
   return words;
 }
 
+std::array<Rect, 2> timeline_grave_cross(Rect bar, std::int64_t mile, std::int64_t total_miles) {
+  const int x = std::clamp(timeline_marker_x(bar, mile, total_miles), bar.x + 4, bar.x + bar.w - 4);
+  const Rect upright{x - 1, bar.y + 1, 2, std::max(2, bar.h - 2)};
+  const Rect arm{x - 4, bar.y + 1 + std::max(0, (bar.h - 2) / 3) - 1, 8, 2};
+  return {upright, arm};
+}
+
 }  // namespace wayfarrow::ui

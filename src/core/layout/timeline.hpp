@@ -5,6 +5,7 @@
 // pixels in the order the bar is drawn, so the outlines leave the same one-pixel gap
 // between Western Plains and Rocky Mountains at every frame.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ inline constexpr int LANDMARK_MARK_CLEARANCE = 1;
 // between the outlines' top and bottom rows, moved sideways where needed so it stays
 // clear of the outline of the segment that holds it.
 Rect timeline_landmark_mark(Rect bar, std::int64_t mile, std::int64_t total_miles);
+
+// A grave of an earlier company at `mile`: a small cross on the bar, its upright
+// 2 x 10 pixels on the mile's x and its arm 8 x 2 a third of the way down, so that its
+// shape tells it from the landmarks' squares. Kept inside the bar.
+std::array<Rect, 2> timeline_grave_cross(Rect bar, std::int64_t mile, std::int64_t total_miles);
 
 // "Day {day} · {date}": the day counter and the date it falls on, at the bar's left end.
 std::string timeline_day_text(std::int64_t day, std::string_view date);

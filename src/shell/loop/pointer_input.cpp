@@ -1,6 +1,9 @@
 #include "shell/loop/pointer_input.hpp"
 
+#include <algorithm>
+
 #include "core/layout/event_screen_layout.hpp"
+#include "core/layout/game_over_layout.hpp"
 #include "core/layout/screen_layout.hpp"
 #include "core/layout/window_fit.hpp"
 #include "shell/key_hints.hpp"
@@ -105,6 +108,17 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
           const auto rows = controller.camp_rows_shown();
           return rows[target->row]->act ? std::optional(Key::RETURN) : std::nullopt;
         }
+      }
+    }
+  }
+  if (controller.mode() == GameMode::GAME_OVER && !controller.records().typing()) {
+    // A click on one of the graves' rows begins typing its epitaph.
+    const ui::GameOverLayout layout = ui::game_over_layout(ui.width());
+    const std::size_t graves = std::min(controller.records().journey_graves().size(), ui::GAME_OVER_GRAVE_ROWS);
+    for (std::size_t row = 0; row < graves; ++row) {
+      if (ui::contains(ui::game_over_grave_row(layout, row), *point)) {
+        controller.begin_epitaph(row);
+        return std::nullopt;
       }
     }
   }

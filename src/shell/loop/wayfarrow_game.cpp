@@ -11,6 +11,7 @@
 #include "shell/screens/resolution_screen.hpp"
 #include "shell/screens/travel_screen.hpp"
 #include "shell/travel_video.hpp"
+#include "shell/window_settings.hpp"
 
 namespace wayfarrow::runner {
 
@@ -48,6 +49,10 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
     sound_options->folder = base::data_folder() / sound::SOUND_FOLDER;
   }
   sound_options_ = std::move(sound_options);
+  // The best ten and the graves live beside the settings, in the preference folder.
+  if (ui_.is_open()) {
+    if (const auto settings = ui::settings_file_path()) controller_.keep_records_in(settings->parent_path());
+  }
 }
 
 void WayfarrowGame::run() {
@@ -75,6 +80,8 @@ void WayfarrowGame::run_pass() {
   controller_.loading_step(now);
   controller_.outcome_step(now);
   if (input.pads_changed && pads_) pads_->sync();
+  // Typed text goes first: the key that begins an epitaph is not part of it.
+  if (!input.text.empty()) controller_.type_text(input.text);
   std::optional<Key> key = input.key;
   const std::optional<Key> clicked = pointer_.apply(input, controller_, ui_);
   if (!key) key = clicked;
@@ -160,9 +167,13 @@ void WayfarrowGame::draw_current_screen() {
   const auto& c = controller_;
   drawn_wait_.reset();
   switch (c.mode()) {
-    case GameMode::TRAVEL:
+    case GameMode::TRAVEL: {
+      std::vector<std::int64_t> graves;
+      for (const auto& grave : c.records().earlier_graves()) graves.push_back(grave.mile);
+      ui_.set_trail_graves(std::move(graves));
       ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.ai_status(), &c.route());
       break;
+    }
     case GameMode::LOADING: {
       const double seconds = c.loading_elapsed(Clock::now());
       ui::render_loading_screen(ui_, seconds);
@@ -193,7 +204,7 @@ void WayfarrowGame::draw_current_screen() {
       }
       break;
     case GameMode::INVENTORY: ui::render_inventory_screen(ui_, c.game_state(), c.item_catalog()); break;
-    case GameMode::GAME_OVER: ui::render_game_over_screen(ui_, c.game_state()); break;
+    case GameMode::GAME_OVER: ui::render_game_over_screen(ui_, c.game_state(), &c.records()); break;
     case GameMode::CAMP: ui::render_camp_screen(ui_, camp_screen_model(c)); break;
   }
 }

@@ -127,5 +127,25 @@ TEST(Timeline, LandmarkMarksStayInsideTheBarAndClearOfEveryOutline) {
   }
 }
 
+TEST(Timeline, AGraveIsACrossInsideTheBarOnItsMile) {
+  for (const std::int64_t mile : {std::int64_t{0}, std::int64_t{412}, std::int64_t{1999}, std::int64_t{2000}}) {
+    SCOPED_TRACE(mile);
+    const auto [upright, arm] = timeline_grave_cross(BAR, mile, 2000);
+    // Its shape, not its colour, tells it from a landmark's square.
+    EXPECT_GT(upright.h, upright.w * 3);
+    EXPECT_GT(arm.w, arm.h * 3);
+    EXPECT_EQ(upright.x + upright.w / 2, arm.x + arm.w / 2) << "the arm crosses the upright";
+    EXPECT_GT(arm.y, upright.y);
+    EXPECT_LT(arm.y + arm.h, upright.y + upright.h);
+    for (const Rect& stroke : {upright, arm}) {
+      EXPECT_GE(stroke.x, BAR.x);
+      EXPECT_LE(stroke.x + stroke.w, BAR.x + BAR.w);
+      EXPECT_GE(stroke.y, BAR.y);
+      EXPECT_LE(stroke.y + stroke.h, BAR.y + BAR.h);
+    }
+    if (mile == 412) EXPECT_EQ(upright.x + 1, timeline_marker_x(BAR, mile, 2000));
+  }
+}
+
 }  // namespace
 }  // namespace wayfarrow::ui

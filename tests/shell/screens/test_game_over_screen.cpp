@@ -62,7 +62,7 @@ TEST_F(GameOverScreenTest, VictoryAndDefeatColours) {
     // The restart hint.
     const Rect hint = LAYOUT.hint_panel;
     EXPECT_TRUE(all_colour(f, Rect{hint.x, hint.y, hint.w, 6}, GOLD));
-    EXPECT_GT(count_colour(f, Rect{520, 686, 560, 28}, BRIGHT_YELLOW), 100);
+    EXPECT_GT(count_colour(f, Rect{500, 904, 600, 28}, BRIGHT_YELLOW), 100);
   }
 }
 
