@@ -49,8 +49,9 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
     sound_options->folder = base::data_folder() / sound::SOUND_FOLDER;
   }
   sound_options_ = std::move(sound_options);
-  // The best ten and the graves live beside the settings, in the preference folder.
-  if (ui_.is_open()) {
+  // The best ten and the graves live beside the settings, in the preference folder; a
+  // headless window, like the settings, reads and writes nothing.
+  if (ui_.is_open() && !ui_.headless()) {
     if (const auto settings = ui::settings_file_path()) controller_.keep_records_in(settings->parent_path());
   }
 }
@@ -87,6 +88,16 @@ void WayfarrowGame::run_pass() {
   if (!key) key = clicked;
   key = gamepad_.apply(input, key, controller_, now);
   if (key) controller_.handle_key(*key);
+  // Typed text only while an epitaph is being typed, from the frame after its key; the
+  // window starts with it off.
+  const bool typing = controller_.mode() == GameMode::GAME_OVER && controller_.records().typing();
+  if (ui_.is_open() && typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (typing) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
   follow_sound();
   // A hint that starts or stops being under the pointer is drawn anew.
   const bool hover_changed = pointer_.update_hover(controller_, ui_);

@@ -50,7 +50,9 @@ TEST(PreferenceFile, ReadsAtMostSixteenKilobytesAndRefusesMore) {
     EXPECT_EQ(reading.text.has_value(), c.read);
     EXPECT_EQ(reading.too_big, !c.read);
     EXPECT_FALSE(reading.missing);
-    if (c.read) EXPECT_EQ(reading.text->size(), c.size);
+    if (c.read) {
+      EXPECT_EQ(reading.text->size(), c.size);
+    }
   }
   const SmallFileReading missing = read_small_file(folder.path() / "none.txt");
   EXPECT_TRUE(missing.missing);

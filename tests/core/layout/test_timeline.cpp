@@ -143,7 +143,9 @@ TEST(Timeline, AGraveIsACrossInsideTheBarOnItsMile) {
       EXPECT_GE(stroke.y, BAR.y);
       EXPECT_LE(stroke.y + stroke.h, BAR.y + BAR.h);
     }
-    if (mile == 412) EXPECT_EQ(upright.x + 1, timeline_marker_x(BAR, mile, 2000));
+    if (mile == 412) {
+      EXPECT_EQ(upright.x + 1, timeline_marker_x(BAR, mile, 2000));
+    }
   }
 }
 
