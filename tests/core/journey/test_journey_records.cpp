@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/journey/epitaph.hpp"
 #include "core/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
 #include "support/temp_dir.hpp"
@@ -93,9 +94,9 @@ TEST_F(JourneyRecordsTest, ADeathLeavesAGraveThatTheNextJourneyPassesInRouteOrde
   game_->handle_key(Key::R);
   console_.clear();
   travel(11);
-  const std::string john = "A grave by the trail: \"John, died of cholera, May 12. Rest easy.\"";
+  const std::string john = "A grave by the trail: \"John, died of cholera, May 12. Gone ahead to the valley.\"";
   EXPECT_TRUE(log_has(*game_, john));
-  EXPECT_TRUE(console_has(console_, "[Trail] " + john));
+  EXPECT_TRUE(console_has(console_, "[Trail] " + john)) << console_.text();
   const auto lines = console_.lines();
   const auto at = [&](const std::string& start) {
     return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
@@ -129,8 +130,8 @@ TEST_F(JourneyRecordsTest, DamagedOrOversizedFilesGiveEmptyListsAndOneLineEach) 
   const testing::TempDir other;
   std::ofstream(other.path() / BEST_JOURNEYS_FILE) << "wayfarrow best journeys 1\nnonsense\n";
   std::ofstream(other.path() / GRAVES_FILE) << std::string(config::MAX_PREFERENCE_FILE_BYTES + 1, 'x');
-  console_.clear();
   GameController game(offline_gateway(), runner::ControllerServices{});
+  console_.clear();
   game.keep_records_in(other.path());
   EXPECT_TRUE(game.records().best().empty());
   EXPECT_TRUE(game.records().earlier_graves().empty());
