@@ -209,8 +209,10 @@ TEST_F(GameControllerTest, ARestThatKillsTheLastMemberEndsTheJourneyThatDay) {
   EXPECT_EQ(s.day, 2);
   EXPECT_EQ(game_.mode(), GameMode::GAME_OVER);
   const auto lines = console_.lines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines.back(), "*** GAME OVER ***");
+  ASSERT_GE(lines.size(), 3u);
+  // The closing line, then the journey's score (no miles made: none).
+  EXPECT_EQ(lines[lines.size() - 2], "*** GAME OVER ***");
+  EXPECT_EQ(lines.back(), "[Score] 0 points.");
   EXPECT_EQ(game_.event_log().entries().back().text,
             "The Oregon Trail has claimed another family. Only the wagon remains.");
   game_.rest(1);  // nothing to rest from on the game-over screen
