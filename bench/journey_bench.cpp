@@ -4,11 +4,14 @@
 // percentiles over the journeys: distinct events shown, the shortest run of events
 // between two showings of the same event, landmarks reached and logged; then the
 // victory rate, the survivors at the end (over all journeys and over the victories),
-// the mean days and what ended the journeys.
+// the mean days and what ended the journeys, and what the dead died of.
 //
-//   journey_bench [journeys] [seed] [--seven]
+//   journey_bench [journeys] [seed] [--seven] [--calm] [--months=3,5,7] [--players=careful,...]
 //
 // --seven measures the deck as it was: the seven events in code and no landmarks.
+// --calm holds the weather clear and turns the conditions off, as the trail was before
+// it had them. Each player sets off on the 1st of each month given (March, May and July
+// unless told otherwise).
 // Workers run on the driver's thread between the controller's steps, in the order they
 // were launched, which keeps a journey reproducible.
 
@@ -67,6 +70,16 @@ class ConsoleCounter : public std::streambuf {
 
 enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS };
 
+const char* short_name(Player p) {
+  switch (p) {
+    case Player::FIRST_OPEN: return "first open";
+    case Player::RANDOM_OPEN: return "random";
+    case Player::CAREFUL: return "careful";
+    case Player::RECKLESS: return "reckless";
+  }
+  return "";
+}
+
 const char* player_name(Player p) {
   switch (p) {
     case Player::FIRST_OPEN: return "first open choice";
@@ -92,6 +105,8 @@ double supply_score(const state::GameState& s) {
 }
 
 struct Journey {
+  // What each of the dead died of: a condition's name, or what else killed them.
+  std::vector<std::string> causes;
   bool victory = false;
   bool wagon_broken = false;
   int days = 0;
@@ -107,8 +122,16 @@ struct Journey {
 
 class Driver {
  public:
-  Driver(const trail::TrailContent& content, Player player, std::uint64_t seed)
-      : route_(content.route), deck_(content.deck), player_(player), choices_(seed) {}
+  Driver(const trail::TrailContent& content, Player player, std::uint64_t seed, state::JourneyRules rules,
+         state::CalendarDate departure)
+      : route_(content.route),
+        deck_(content.deck),
+        hazards_(content.hazards),
+        player_(player),
+        choices_(seed),
+        rules_(rules),
+        departure_(departure),
+        seed_(seed) {}
 
   Journey play(ConsoleCounter& console) {
     runner::ControllerServices services;
@@ -116,13 +139,33 @@ class Driver {
     auto gateway = std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
     gateway->fallback_deck().shared()->set_content(deck_);
     GameController game(gateway, services, route_);
+    game.set_hazards(hazards_, rules_, seed_ * 1'000'003ULL + journeys_played_++);
     game.restart();  // a journey of its own: the deck's history starts empty
+    game.set_departure(departure_);
     run_workers();
+    Journey j;
+    std::vector<bool> alive = hazards::living_members(game.game_state());
+    // Deaths since the last look: a named cause, or what the moment says killed them.
+    const auto note_deaths = [&](bool in_event) {
+      const auto& s = game.game_state();
+      for (std::size_t i = 0; i < s.party.size() && i < alive.size(); ++i) {
+        if (!alive[i] || s.party[i].is_alive()) continue;
+        std::string cause = s.party[i].cause_of_death;
+        if (cause.empty()) {
+          if (in_event) cause = "(an event's outcome)";
+          else if (s.water <= 0) cause = "(thirst)";
+          else if (s.food <= 0) cause = "(hunger)";
+          else if (s.weather == state::WeatherType::SNOW) cause = "(cold)";
+          else cause = "(the pace and rations)";
+        }
+        j.causes.push_back(cause);
+      }
+      alive = hazards::living_members(s);
+    };
     console.landmark_lines = 0;
     console.landmarks_logged.clear();
     console.repeated_landmark_lines = 0;
 
-    Journey j;
     std::vector<std::string> shown;
     constexpr int DAY_LIMIT = 400;
     if (player_ == Player::RECKLESS) {
@@ -132,9 +175,11 @@ class Driver {
     while (game.mode() != GameMode::GAME_OVER && game.game_state().day < DAY_LIMIT) {
       if (player_ == Player::CAREFUL) {
         camp(game);
+        note_deaths(false);
         if (game.mode() == GameMode::GAME_OVER || game.game_state().day >= DAY_LIMIT) break;
       }
       game.advance_travel(base::random_int(runner::MIN_ROLLED_MILES, runner::MAX_ROLLED_MILES), base::random_unit());
+      note_deaths(false);
       run_workers();
       if (game.mode() == GameMode::LOADING) {
         // Off line the worker has delivered by now; the loading step adopts it.
@@ -147,6 +192,7 @@ class Driver {
       game.resolve_choice(pick(game));
       run_workers();
       game.outcome_step(runner::Clock::now());
+      note_deaths(true);
       game.handle_resolution_input(runner::Key::SPACE);
     }
     const auto& s = game.game_state();
@@ -186,6 +232,10 @@ class Driver {
       weakest = std::min(weakest, m.health);
     }
     if (living == 0) return;
+    // A dose for everyone it would cure, while the medicine lasts.
+    for (int doses = 0; doses < 4 && game.camp_patient() && s.has_item("itm_medicine"); ++doses) game.give_medicine();
+    bool ill_and_weak = false;
+    for (const auto& m : s.party) ill_and_weak |= m.is_alive() && !m.status_conditions.empty() && m.health < 40;
     const double miles_left = static_cast<double>(std::max<std::int64_t>(0, s.target_miles - s.miles_traveled));
     const double days_left = miles_left / 15.0;
     const double food_days = static_cast<double>(s.food) / (2.0 * living);
@@ -196,7 +246,7 @@ class Driver {
     } else {
       game.set_rations(state::Rations::BARE_BONES);
     }
-    if (weakest < REST_BELOW && s.food > 0 && s.water > 0) {
+    if ((weakest < REST_BELOW || ill_and_weak) && s.food > 0 && s.water > 0) {
       game.set_pace(state::Pace::STEADY);
       game.rest(2);
       rested_ += 2;
@@ -270,8 +320,13 @@ class Driver {
 
   std::shared_ptr<const trail::Route> route_;
   std::shared_ptr<const events::DeckContent> deck_;
+  std::shared_ptr<const hazards::HazardTables> hazards_;
   Player player_;
   std::mt19937_64 choices_;
+  state::JourneyRules rules_;
+  state::CalendarDate departure_;
+  std::uint64_t seed_ = 0;
+  std::uint64_t journeys_played_ = 0;
   std::deque<std::function<void()>> queue_;
 };
 
@@ -300,17 +355,36 @@ int main(int argc, char** argv) {
   int journeys = 1000;
   std::uint64_t seed = 2026;
   bool seven = false;
+  bool calm = false;
+  std::vector<int> months = {3, 5, 7};
+  std::vector<Player> players = {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS};
   std::vector<std::string> numbers;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seven") {
       seven = true;
+    } else if (arg == "--calm") {
+      calm = true;
+    } else if (arg.rfind("--months=", 0) == 0) {
+      months.clear();
+      std::stringstream list(arg.substr(9));
+      for (std::string item; std::getline(list, item, ',');) months.push_back(std::clamp(std::stoi(item), 3, 7));
+    } else if (arg.rfind("--players=", 0) == 0) {
+      players.clear();
+      std::stringstream list(arg.substr(10));
+      for (std::string item; std::getline(list, item, ',');) {
+        if (item == "first") players.push_back(Player::FIRST_OPEN);
+        if (item == "random") players.push_back(Player::RANDOM_OPEN);
+        if (item == "careful") players.push_back(Player::CAREFUL);
+        if (item == "reckless") players.push_back(Player::RECKLESS);
+      }
     } else {
       numbers.push_back(arg);
     }
   }
   if (!numbers.empty()) journeys = std::max(1, std::stoi(numbers[0]));
   if (numbers.size() > 1) seed = std::stoull(numbers[1]);
+  const state::JourneyRules rules{!calm, !calm};
 
   ConsoleCounter counter;
   std::streambuf* original = std::cout.rdbuf(&counter);
@@ -318,14 +392,18 @@ int main(int argc, char** argv) {
   if (!seven) content = trail::load_game_trail();
   std::cout.rdbuf(original);
 
-  std::printf("Journey benchmark: %d off-line journeys per player, seed %llu, %s\n", journeys,
+  std::printf("Journey benchmark: %d off-line journeys per player and month, seed %llu, %s, %s\n", journeys,
               static_cast<unsigned long long>(seed),
               seven ? "the seven events in code and no landmarks"
                     : (std::to_string(content.deck->events.size()) + " deck events beside the seven, " +
-                       std::to_string(content.route->landmarks().size()) + " landmarks").c_str());
-  for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS}) {
+                       std::to_string(content.route->landmarks().size()) + " landmarks").c_str(),
+              calm ? "weather held clear and conditions off" : "weather and conditions on");
+  std::vector<std::string> summary;
+  for (const Player player : players) {
+   for (const int month : months) {
     base::seed_random(seed);
-    Driver driver(content, player, seed);
+    const state::CalendarDate departure{1850, month, 1};
+    Driver driver(content, player, seed, rules, departure);
     std::vector<Journey> results;
     std::cout.rdbuf(&counter);
     for (int i = 0; i < journeys; ++i) results.push_back(driver.play(counter));
@@ -347,14 +425,20 @@ int main(int argc, char** argv) {
       return j.victory ? std::optional<double>(j.survivors) : std::nullopt;
     });
     int victories = 0, all_dead = 0, broken = 0, unfinished = 0, logged_wrong = 0;
+    std::map<std::string, int> causes;
+    int deaths = 0;
     for (const auto& j : results) {
       victories += j.victory;
       broken += j.wagon_broken;
       all_dead += !j.victory && !j.wagon_broken && j.survivors == 0;
       unfinished += !j.victory && !j.wagon_broken && j.survivors > 0;
       logged_wrong += j.landmarks_logged != j.landmarks_reached || j.landmark_logged_twice;
+      for (const auto& cause : j.causes) {
+        ++causes[cause];
+        ++deaths;
+      }
     }
-    std::printf("\n%s\n", player_name(player));
+    std::printf("\n%s, departing %s\n", player_name(player), state::format_date(departure).c_str());
     std::printf("  distinct events        mean %6.1f  p5 %5.0f   (journeys reaching day 100: mean %.1f of %zu)\n",
                 mean(distinct), percentile5(distinct), mean(distinct100), distinct100.size());
     std::printf("  shortest repeat gap    mean %6.1f  p5 %5.0f   (%zu journeys with a repeat; repeats within 15: %.0f)\n",
@@ -370,6 +454,19 @@ int main(int argc, char** argv) {
     if (driver.rested_ > 0) {
       std::printf("  days rested            mean %6.1f\n", driver.rested_ / static_cast<double>(results.size()));
     }
+    std::printf("  deaths                 %d (%.2f a journey); causes:", deaths, deaths / static_cast<double>(results.size()));
+    for (const auto& [cause, count] : causes) std::printf(" %s %d;", cause.c_str(), count);
+    std::printf("\n");
+    int named = 0;
+    for (const auto& [cause, count] : causes) named += cause.front() != '(' ? count : 0;
+    char line[256];
+    std::snprintf(line, sizeof line, "| %-10s | %-9s | %5.1f %% | %4.2f | %5.2f | %5.2f |", short_name(player),
+                  state::format_date(departure).substr(0, 3).c_str(), 100.0 * victories / static_cast<double>(results.size()),
+                  mean(survivors), deaths / static_cast<double>(results.size()), named / static_cast<double>(results.size()));
+    summary.emplace_back(line);
+   }
   }
+  std::printf("\n| player     | departure | victory | survivors | deaths a journey | of named conditions |\n");
+  for (const auto& line : summary) std::printf("%s\n", line.c_str());
   return 0;
 }

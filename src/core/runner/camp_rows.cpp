@@ -48,6 +48,21 @@ std::vector<CampRow> make_rows() {
         c.set_departure(choices[static_cast<std::size_t>(stepped(index, step, static_cast<int>(choices.size())))]);
       },
       nullptr, [](const GameController& c) { return c.game_state().day == 1; }});
+  // Shown while the journey has conditions: Left/Right choose whom, Return gives a dose.
+  rows.push_back(CampRow{
+      "Medicine",
+      [](const GameController& c) {
+        const auto& s = c.game_state();
+        const state::Amount doses = s.item_count("itm_medicine");
+        std::string text = std::to_string(doses) + (doses == 1 ? " dose" : " doses");
+        const auto patient = c.camp_patient();
+        if (!patient) return text + ", nobody needs one";
+        const auto* rule = hazards::medicine_cures(s, c.hazard_tables(), *patient);
+        return text + ", for " + s.party[*patient].name + " (" + (rule ? rule->label : std::string()) + ")";
+      },
+      [](GameController& c, int step) { c.step_camp_patient(step); },
+      [](GameController& c) { c.give_medicine(); },
+      [](const GameController& c) { return c.game_state().rules.conditions; }});
   return rows;
 }
 

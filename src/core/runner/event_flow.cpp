@@ -385,9 +385,16 @@ void GameController::apply_outcome(const std::optional<events::EventResolution>&
     const int roll = check ? events::roll_d20() : 0;
     if (check) call_cue(events::check_passes(*check, game_state_, roll) ? sound::SoundCue::CHECK_PASSED
                                                                         : sound::SoundCue::CHECK_FAILED);
+    const auto alive_before = hazards::living_members(game_state_);
     current_resolution_ = resolution->apply(game_state_, roll);
     console_line("[Resolution] " + *current_resolution_);
     event_log_.add_to_log(*current_resolution_, ui::LogCategory::INFO, resource_deltas(before, game_state_));
+    // Conditions the outcome began get their course; a death it caused is told.
+    auto news = hazards::adopt_conditions(game_state_, *hazard_tables_, hazard_random_);
+    for (auto& line : hazards::record_deaths(game_state_, alive_before, hazard_tables_.get())) {
+      news.push_back(std::move(line));
+    }
+    party_lines(news);
     // This request's own reason, whatever the prefetch worker's requests did meanwhile.
     if (report && report->fell_back()) {
       fallback_monitor_->record_resolution(gateway::SOURCE_FALLBACK, as_view(report->failure_reason));

@@ -29,6 +29,9 @@
 #include "core/events/event_draft.hpp"
 #include "core/fallback_monitor/fallback_monitor.hpp"
 #include "core/gemini_gateway/gemini_gateway.hpp"
+#include "core/hazards/condition_day.hpp"
+#include "core/hazards/hazard_random.hpp"
+#include "core/hazards/hazard_tables.hpp"
 #include "core/layout/event_log.hpp"
 #include "core/runner/ai_status.hpp"
 #include "core/runner/camp_rows.hpp"
@@ -116,6 +119,22 @@ class GameController {
   // The pointer moved onto row `row` of the camp screen: it becomes the selected row.
   // Nothing outside the camp or for a row not shown.
   void select_camp_row(std::size_t row);
+
+  // The trail's hazards: their tables, the rules this journey and every later one play
+  // with, and the seed of their own generator. Without a call (or with both rules off)
+  // every day is clear and nobody falls ill, and the journey draws exactly as it would
+  // without hazards. A rule whose table is empty stays off.
+  void set_hazards(std::shared_ptr<const hazards::HazardTables> tables, state::JourneyRules rules,
+                   std::uint64_t seed);
+  const hazards::HazardTables& hazard_tables() const { return *hazard_tables_; }
+
+  // The camp's medicine: the living members a dose would cure of something, in party
+  // order; the one the medicine row offers it to; and giving it (one dose of
+  // itm_medicine ends the first condition of theirs that medicine cures).
+  std::vector<std::size_t> medicine_patients() const;
+  std::optional<std::size_t> camp_patient() const;
+  void step_camp_patient(int step);
+  void give_medicine();
 
   // R after the journey ended: a fresh state, back on the trail. The log, the catalog,
   // the gateway, the monitor and any prefetched event carry over.
@@ -215,6 +234,11 @@ class GameController {
   void end_journey();
   // A camp setting changed: "[Camp] {text}" on the console, {text} in the log.
   void camp_line(const std::string& text);
+  // The party's news: "[Party] {text}" on the console, {text} in the log.
+  void party_lines(const std::vector<hazards::PartyNews>& news);
+  // The weather of the day about to begin, where the wagon stands (clear when the
+  // journey's weather is off); set on the state.
+  void draw_day_weather();
   // A moment of the journey calls for `cue` (not while muted).
   void call_cue(sound::SoundCue cue);
   void sync_gemini_status();
@@ -295,6 +319,11 @@ class GameController {
   // Landmark events reached and not yet shown, one a day, in route order.
   std::deque<const trail::Landmark*> waiting_landmark_events_;
   bool landmark_event_current_ = false;
+  std::shared_ptr<const hazards::HazardTables> hazard_tables_ = std::make_shared<const hazards::HazardTables>();
+  state::JourneyRules hazard_rules_;
+  hazards::HazardRandom hazard_random_;
+  // The member the medicine row offers a dose to, by position in the party.
+  std::size_t camp_patient_ = 0;
   std::size_t camp_row_ = 0;
   int camp_rest_days_ = 1;
   SoundLevel sound_level_;

@@ -21,6 +21,7 @@
 #include "core/state/biome.hpp"
 #include "core/state/calendar.hpp"
 #include "core/state/item_catalog.hpp"
+#include "core/state/journey_rules.hpp"
 #include "core/state/party_member.hpp"
 #include "core/state/travel_pace.hpp"
 #include "core/state/weather.hpp"
@@ -78,6 +79,11 @@ class GameState {
   CalendarDate departure = DEFAULT_DEPARTURE;
   Pace pace = Pace::STEADY;
   Rations rations = Rations::FILLING;
+  // The hazards this journey plays with (both off in a bare state).
+  JourneyRules rules;
+  // How long each member's conditions still run: one entry for each entry of the
+  // members' status_conditions that has begun its course.
+  std::vector<ConditionCourse> condition_courses;
 
   // Field by field; two states that compare equal draw the same screens.
   friend bool operator==(const GameState&, const GameState&) = default;

@@ -67,7 +67,7 @@ std::vector<events::Effect> read_effects(const json& list, const std::string& fi
   std::vector<std::string> invalid;
   std::vector<events::Effect> effects;
   try {
-    effects = gateway::effects_from_json(list, invalid);
+    effects = gateway::effects_from_json(list, invalid, true);
   } catch (const std::exception& error) {
     fail(field, error.what());
   }
@@ -205,6 +205,21 @@ std::string event_label(const json& object) {
   return "<no id>";
 }
 
+// The first condition id an event's START_CONDITION names that the table lacks, if any.
+std::optional<std::string> unknown_condition(const events::DeckEvent& event, const hazards::HazardTables& tables) {
+  for (const auto& [choice, resolution] : event.resolutions) {
+    const auto& outcome = resolution.outcome;
+    for (const auto* effects : {&outcome.effects, &outcome.success_effects, &outcome.failure_effects}) {
+      for (const auto& effect : *effects) {
+        if (effect.operation != events::EffectType::START_CONDITION) continue;
+        const std::string id = effect.value && effect.value->is_string() ? effect.value->get<std::string>() : "";
+        if (tables.condition(id) == nullptr) return id;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void report(const std::string& file, const std::string& what, const std::string& failure) {
   base::console_line("[Trail] " + file + ": " + what + ": " + failure + "; left out");
 }
@@ -294,6 +309,9 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
     return content;
   }
 
+  content.hazards = hazards::load_hazard_tables(folder);
+  const hazards::HazardTables& hazard_tables = *content.hazards;
+
   std::set<std::string, std::less<>> ids;
   const events::FallbackDeck built_in{std::make_shared<events::SharedDeck>()};
   for (const auto& event : built_in.events()) ids.insert(event.event_id);
@@ -317,7 +335,12 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
           if (landmark->event && ids.contains(landmark->event->event.event_id)) {
             fail("event " + landmark->event->event.event_id + ": event_id", "repeats an earlier event's");
           }
-          if (landmark->event) ids.insert(landmark->event->event.event_id);
+          if (landmark->event) {
+            if (const auto id = unknown_condition(*landmark->event, hazard_tables)) {
+              fail("event " + landmark->event->event.event_id, "start_condition names no condition: " + *id);
+            }
+            ids.insert(landmark->event->event.event_id);
+          }
           previous_mile = landmark->mile;
           landmarks.push_back(std::move(*landmark));
         } catch (const Failure& failure) {
@@ -351,6 +374,10 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
       }
       if (ids.contains(entry->event.event_id)) {
         report(label, what, "event_id: repeats an earlier event's");
+        continue;
+      }
+      if (const auto id = unknown_condition(*entry, hazard_tables)) {
+        report(label, what, "start_condition names no condition: " + *id);
         continue;
       }
       ids.insert(entry->event.event_id);

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/deck_content.hpp"
+#include "core/hazards/hazard_tables.hpp"
 #include "core/state/item_catalog.hpp"
 #include "core/trail/landmarks.hpp"
 
@@ -30,6 +31,9 @@ namespace wayfarrow::trail {
 struct TrailContent {
   std::shared_ptr<const events::DeckContent> deck = std::make_shared<const events::DeckContent>();
   std::shared_ptr<const Route> route = std::make_shared<const Route>();
+  // The weather and conditions tables (weather.json, conditions.json); empty ones when
+  // the files are missing or fail, and the journey then plays without them.
+  std::shared_ptr<const hazards::HazardTables> hazards = std::make_shared<const hazards::HazardTables>();
 };
 
 // The stretch names an event's "segments" may hold, besides "anywhere".
@@ -41,7 +45,9 @@ bool is_stretch_name(std::string_view name);
 std::optional<events::DeckEvent> read_deck_event(const nlohmann::json& object, bool landmark_event,
                                                  const state::ItemCatalog& item_catalog, std::string& failure);
 
-// Reads `folder`/landmarks.json and every `folder`/events/*.json, in name order.
+// Reads `folder`/weather.json and conditions.json first, then `folder`/landmarks.json
+// and every `folder`/events/*.json, in name order. An event whose START_CONDITION
+// names no condition of the table is left out.
 // Event ids must be unique across the files and the seven in code; the first one kept
 // wins and a later one with the same id is left out.
 TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCatalog& item_catalog);

@@ -1,5 +1,7 @@
 #include "shell/loop/wayfarrow_game.hpp"
 
+#include <random>
+
 #include "core/base/console.hpp"
 #include "core/base/data_paths.hpp"
 #include "shell/screens/camp_screen.hpp"
@@ -41,6 +43,9 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
       gemini_(gateway_with_trail(trail_, std::move(library), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
   pads_.emplace();
+  // The trail's weather and conditions, with a generator of their own seeded afresh
+  // each run.
+  controller_.set_hazards(trail_.hazards, state::JourneyRules{true, true}, std::random_device{}());
   controller_.set_sound_level(ui_.saved_sound_level());
   ui_.set_sound_level(controller_.sound_level());
   if (!sound_options) {
