@@ -144,7 +144,16 @@ std::vector<Screen> screens() {
   return {
       {"travel, day 1", [](GameController&) {}, {}},
       // A day on the trail with no event: the video plays from day 2.
-      {"travel, video", [](GameController& c) { c.advance_travel(15, 0.99); }, {}},
+      {"travel, video",
+       [](GameController& c) {
+         c.advance_travel(15, 0.99);
+         c.game_state().weather = wayfarrow::state::WeatherType::CLEAR;  // the sky as the trail had it
+       },
+       {}},
+      // The same video with the day's rain, then snow, drawn over it.
+      {"travel, rain", [](GameController& c) { c.game_state().weather = wayfarrow::state::WeatherType::RAIN; }, {}},
+      {"travel, snow", [](GameController& c) { c.game_state().weather = wayfarrow::state::WeatherType::SNOW; },
+       [](GameController& c) { c.game_state().weather = wayfarrow::state::WeatherType::CLEAR; }},
       {"inventory", [](GameController& c) { c.handle_key(Key::I); },
        [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"camp", [](GameController& c) { c.handle_key(Key::C); }, [](GameController& c) { c.handle_key(Key::ESCAPE); }},

@@ -19,7 +19,7 @@ namespace wayfarrow::ui {
 enum class PixelIcon { WAGON, FOOD, WATER, AMMO, HEART, CLOUD, CLOUD_OFF, SUN, RAIN, STORM, SNOW };
 
 // The icon named by an exact, case-sensitive type name: "wagon", "food", "water",
-// "ammo", "heart", "cloud", "cloud_off". Any other name (including "money", which the
+// "ammo", "heart", "cloud", "cloud_off", "sun", "rain", "storm", "snow". Any other name (including "money", which the
 // event log passes for money changes) names no icon and draws nothing.
 std::optional<PixelIcon> pixel_icon_from_name(std::string_view name);
 
