@@ -151,7 +151,11 @@ ConditionRule read_condition(const json& object, const std::string& field) {
   return rule;
 }
 
+// The file's JSON, or nothing: silently when there is no such file (the trail then has
+// no such hazard), after a console line when it cannot be read or parsed.
 std::optional<json> read_json_file(const std::filesystem::path& path, const std::string& label) {
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     base::console_line("[Trail] " + label + ": cannot be read; left out");

@@ -85,8 +85,8 @@ std::optional<WeatherTable> read_weather_table(const nlohmann::json& data, std::
 // The conditions from conditions.json's object, or nothing with `failure` set.
 std::optional<std::vector<ConditionRule>> read_conditions(const nlohmann::json& data, std::string& failure);
 
-// Reads `folder`/weather.json and `folder`/conditions.json; a file missing or failing
-// is named on the console with its failing field and left out.
+// Reads `folder`/weather.json and `folder`/conditions.json; a file that fails is named
+// on the console with its failing field and left out, a missing one is simply absent.
 std::shared_ptr<const HazardTables> load_hazard_tables(const std::filesystem::path& folder);
 
 }  // namespace wayfarrow::hazards

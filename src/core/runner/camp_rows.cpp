@@ -54,11 +54,10 @@ std::vector<CampRow> make_rows() {
       [](const GameController& c) {
         const auto& s = c.game_state();
         const state::Amount doses = s.item_count("itm_medicine");
-        std::string text = std::to_string(doses) + (doses == 1 ? " dose" : " doses");
+        // Short enough for the space between the arrows: the doses, and whom a dose is for.
         const auto patient = c.camp_patient();
-        if (!patient) return text + ", nobody needs one";
-        const auto* rule = hazards::medicine_cures(s, c.hazard_tables(), *patient);
-        return text + ", for " + s.party[*patient].name + " (" + (rule ? rule->label : std::string()) + ")";
+        if (!patient) return std::to_string(doses) + (doses == 1 ? " dose" : " doses");
+        return std::to_string(doses) + " \u00b7 " + s.party[*patient].name;
       },
       [](GameController& c, int step) { c.step_camp_patient(step); },
       [](GameController& c) { c.give_medicine(); },

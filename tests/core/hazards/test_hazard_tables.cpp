@@ -20,7 +20,7 @@ constexpr std::size_t ROCKY_MOUNTAINS = 3;
 constexpr std::size_t BLUE_MOUNTAINS = 5;
 
 const hazards::HazardTables& shipped() {
-  static const auto tables = hazards::load_hazard_tables(testing::shipped_trail_folder());
+  static const auto tables = hazards::load_hazard_tables(wayfarrow::testing::shipped_trail_folder());
   return *tables;
 }
 

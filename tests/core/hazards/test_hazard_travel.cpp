@@ -95,7 +95,7 @@ TEST_F(HazardTravel, AConditionBeginsIsCuredByMedicineAndADeathIsToldWithItsCaus
   const auto rows = game_.camp_rows_shown();
   const auto medicine = std::find_if(rows.begin(), rows.end(), [](const runner::CampRow* r) { return r->label == "Medicine"; });
   ASSERT_NE(medicine, rows.end());
-  EXPECT_EQ((*medicine)->value(game_), "1 dose, for Sarah (cholera)");
+  EXPECT_EQ((*medicine)->value(game_), "1 \u00b7 Sarah");
   for (auto i = medicine - rows.begin(); i > 0; --i) game_.handle_key(Key::DOWN);
   game_.handle_key(Key::RIGHT);  // John instead
   console_.clear();

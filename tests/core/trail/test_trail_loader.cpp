@@ -202,3 +202,27 @@ TEST(TrailLoader, LandmarksOutOfOrderOrBrokenAreLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrailLoader, StartConditionMustNameAConditionOfTheTableAndBadTablesAreNamed) {
+  const TempDir folder;
+  const auto sick = [](const std::string& id, const std::string& condition) {
+    return event_json(id, R"({"id": "wait", "text": "Wait a day", "resolution": {"text": "You wait.", "effects": [
+      {"operation": "start_condition", "target": "Mary", "value": ")" + condition + R"("}]}})");
+  };
+  write(folder.path() / "events" / "a.json", events_file({sick("trail_known", "ague"), sick("trail_unknown", "typhus")}));
+  write(folder.path() / "conditions.json", R"({"conditions": [{"id": "ague", "name": "the ague", "label": "ague",
+    "daily_cost": 2, "days": [3, 5], "cures": ["rest"]}]})");
+  write(folder.path() / "weather.json", R"({"weather": {}})");
+  ConsoleCapture console;
+  const auto content = load_trail(folder.path(), ItemCatalog{});
+  ASSERT_EQ(content.deck->events.size(), 1u);
+  EXPECT_EQ(content.deck->events[0].event.event_id, "trail_known");
+  EXPECT_TRUE(any_line_has(console.lines(), {"events/a.json", "trail_unknown", "start_condition names no condition: typhus"}));
+  EXPECT_TRUE(any_line_has(console.lines(), {"weather.json", "weather.Eastern Plains: missing", "the sky stays clear"}));
+  EXPECT_FALSE(content.hazards->weather.has_value());
+  ASSERT_EQ(content.hazards->conditions.size(), 1u);
+}
+
+}  // namespace
