@@ -104,12 +104,21 @@ TEST(DefaultJourney, EveryDayClosesWithItsDateAndWeather) {
 
 TEST(DefaultJourney, SteadyPaceOnFillingRationsPrintsTheTravelDayAsItWas) {
   std::vector<std::string> lines = play_seeded_journey(SEED);
+  // The date closes each day now. Up to the first death the journey is the one it was;
+  // from then on the dead stay dead (no random gain reaches them, their skills no longer
+  // count), which the trail before did not hold to, so the draws part ways there.
   std::erase_if(lines, [](const std::string& line) { return line.rfind("Date: ", 0) == 0; });
   ASSERT_FALSE(EXPECTED_LINES.empty());
-  for (std::size_t i = 0; i < std::min(lines.size(), EXPECTED_LINES.size()); ++i) {
+  const auto first_death =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("[Party] ", 0) == 0; });
+  ASSERT_NE(first_death, lines.end());
+  EXPECT_EQ(*first_death, "[Party] Mary has died.");
+  const auto compared = static_cast<std::size_t>(first_death - lines.begin());
+  ASSERT_GE(EXPECTED_LINES.size(), compared);
+  EXPECT_GT(compared, 600u);
+  for (std::size_t i = 0; i < compared; ++i) {
     ASSERT_EQ(lines[i], EXPECTED_LINES[i]) << "first difference at line " << i + 1;
   }
-  EXPECT_EQ(lines.size(), EXPECTED_LINES.size());
 }
 
 TEST(DefaultJourney, WeatherHeldClearAndConditionsOffPlayTheJourneyAsBefore) {
