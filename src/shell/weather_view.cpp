@@ -20,8 +20,8 @@ PixelIcon weather_icon(state::WeatherType weather) {
   return PixelIcon::SUN;
 }
 
-// The label's place: 140 pixels in from the video panel's right edge, on the title's row.
-constexpr int LABEL_INSET = 140;
+// The label's place: 108 pixels in from the video panel's right edge, clear of the title.
+constexpr int LABEL_INSET = 108;
 constexpr int ICON_SIZE = 24;
 
 }  // namespace
