@@ -179,7 +179,7 @@ class ScriptedHunter {
       carried_lb += std::min(h.meat_shot_lb(), carry);
     }
     game.frame_presented();
-    game.handle_hunt_input(runner::Key::RETURN);
+    if (game.mode() == GameMode::HUNT) game.handle_hunt_input(runner::Key::RETURN);
   }
 
   std::int64_t hunts = 0;

@@ -74,6 +74,7 @@ void GameController::hunt_fire() {
 }
 
 void GameController::handle_hunt_input(Key key) {
+  if (mode_ != GameMode::HUNT) return;
   if (!hunt_) {
     mode_ = GameMode::TRAVEL;
     return;
