@@ -177,7 +177,7 @@ TEST(HuntTest, HeldKeysOrTheStickMoveTheSightAndThePointerPlacesIt) {
   Hunt hunt(field_of({}));
   const double x0 = hunt.sight_x();
   const double y0 = hunt.sight_y();
-  hunt.advance(0.5, HuntInput{1.0, -0.5, std::nullopt});
+  for (int frame = 0; frame < 30; ++frame) hunt.advance(1.0 / 60, HuntInput{1.0, -0.5, std::nullopt});
   EXPECT_NEAR(hunt.sight_x(), x0 + AIM_SPEED * 0.5, 1e-6);
   EXPECT_NEAR(hunt.sight_y(), y0 - AIM_SPEED * 0.25, 1e-6);
   // Held against the edge, it stays on the field; beyond full deflection is full.

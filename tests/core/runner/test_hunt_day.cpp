@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -163,17 +164,25 @@ TEST_F(HuntDayTest, AHuntEndedAtOnceTakesTheDayWithoutMilesOrAnEvent) {
 }
 
 TEST_F(HuntDayTest, TheLastRoundEndsTheHuntAndThePartyCarriesOnlyItsShare) {
+  // A field with an animal heavier than the party can carry, on the first seed that
+  // draws one.
+  Target target;
+  for (std::uint64_t seed = 1; seed <= 40 && target.meat_lb <= 150; ++seed) {
+    game_.restart();
+    auto& s = game_.game_state();
+    s.ammo = 1;
+    s.rations = wayfarrow::state::Rations::BARE_BONES;
+    // Two of the four are ailing: the party carries 100 + 2 x 25 lb.
+    s.party[0].health = 40;
+    s.party[3].health = 30;
+    wayfarrow::base::seed_random(seed);
+    game_.handle_key(Key::H);
+    ASSERT_EQ(game_.mode(), GameMode::HUNT);
+    target = heaviest_in_sight();
+  }
+  ASSERT_GT(target.meat_lb, 150) << "no field with a large animal in sight";
   auto& s = game_.game_state();
-  s.ammo = 1;
-  s.rations = wayfarrow::state::Rations::BARE_BONES;
-  // Two of the four are ailing: the party carries 100 + 2 x 25 lb.
-  s.party[0].health = 40;
-  s.party[3].health = 30;
   const auto food_before = s.food;
-  game_.handle_key(Key::H);
-  ASSERT_EQ(game_.mode(), GameMode::HUNT);
-  const Target target = heaviest_in_sight();
-  ASSERT_GT(target.meat_lb, 150) << "the seed's field has no large animal in sight";
   aim_at(target.at, t0_);
   console_.clear();
   game_.handle_key(Key::SPACE);
@@ -189,9 +198,12 @@ TEST_F(HuntDayTest, TheLastRoundEndsTheHuntAndThePartyCarriesOnlyItsShare) {
   EXPECT_EQ(s.ammo, 0);
   EXPECT_EQ(game_.hunt_result(),
             "You shot " + shot + " lb of meat but could carry only 150 lb back to the wagon.");
+  // The log says it too, just before the day's line (the evening's warnings follow).
   const auto texts = log_texts();
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[texts.size() - 2], game_.hunt_result());
+  const auto said = std::find(texts.begin(), texts.end(), game_.hunt_result());
+  ASSERT_NE(said, texts.end());
+  ASSERT_NE(said + 1, texts.end());
+  EXPECT_EQ(*(said + 1), "Day 2: Hunted.");
   // Bare bones cost health on a hunting day as on the trail, without the pace's wear.
   EXPECT_EQ(s.party[1].health, 100 - share_on_day(rations_rule(s.rations).health_per_ten_days, 2));
   EXPECT_EQ(s.wagon_health, 100);

@@ -4,6 +4,7 @@
 
 #include "core/hunt/species.hpp"
 #include "screen_checks.hpp"
+#include "shell/primitives.hpp"
 #include "shell/screens/hunt_scene.hpp"
 
 namespace wayfarrow::ui {
@@ -90,6 +91,24 @@ TEST_F(HuntScreenTest, OnlyWhatMovedIsDrawnAgain) {
   const auto bar = view_.draw_changes(ui(), m);
   ASSERT_EQ(bar.size(), 1u);
   EXPECT_EQ(bar.front(), hunt_layout(1600, 1000).top_bar);
+}
+
+// Every pixel of the window is painted, on every ground, running or ended: nothing of
+// the screen before shows through.
+TEST_F(HuntScreenTest, EveryPixelIsPainted) {
+  const Rgba unused{255, 0, 255};
+  for (const hunt::Ground g : {hunt::Ground::PRAIRIE, hunt::Ground::RIVER_BOTTOMS, hunt::Ground::SAGE,
+                               hunt::Ground::TIMBER}) {
+    for (const bool finished : {false, true}) {
+      HuntScreenModel m = two_animals();
+      m.ground = g;
+      m.finished = finished;
+      m.result = "You came back from the hunt without any meat.";
+      fill(ui().renderer(), unused);
+      view_.draw(ui(), m);
+      EXPECT_EQ(count_colour(frame(), Rect{0, 0, 1600, 1000}, unused), 0) << static_cast<int>(g) << finished;
+    }
+  }
 }
 
 TEST_F(HuntScreenTest, EachGroundHasItsOwnScene) {
