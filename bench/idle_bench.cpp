@@ -148,6 +148,15 @@ std::vector<Screen> screens() {
       {"inventory", [](GameController& c) { c.handle_key(Key::I); },
        [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"camp", [](GameController& c) { c.handle_key(Key::C); }, [](GameController& c) { c.handle_key(Key::ESCAPE); }},
+      // The store at Independence with an order on its screen (the wagon is taken back
+      // to the start, where the store is open).
+      {"store",
+       [](GameController& c) {
+         c.game_state().miles_traveled = 0;
+         c.handle_key(Key::B);
+         for (int i = 0; i < 20; ++i) c.handle_key(Key::RIGHT);
+       },
+       [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"event",
        [](GameController& c) {
          wait_for_prefetched_event(c);

@@ -61,6 +61,14 @@ HintLine camp_hint_line(Point centre) {
                   FontRole::BODY, centre, OFF_WHITE};
 }
 
+HintLine store_hint_line(Point centre) {
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Amount  \u2022  ", std::nullopt},
+                   {"[ENTER] Buy", Key::RETURN},
+                   {"  \u2022  ", std::nullopt},
+                   {"[ESC] Leave the Store", Key::ESCAPE}},
+                  FontRole::BODY, centre, OFF_WHITE};
+}
+
 HintLine inventory_hint_line(int width) {
   return HintLine{{{"[ESC] Return to Trail", Key::ESCAPE}}, FontRole::BODY, Point{width / 2, 750}, OFF_WHITE};
 }

@@ -51,6 +51,7 @@ HintLine resolution_hint_line(int width);
 HintLine game_over_hint_line(int width);
 HintLine inventory_hint_line(int width);
 HintLine camp_hint_line(Point centre);  // at the camp layout's hint centre
+HintLine store_hint_line(Point centre);  // at the store layout's hint centre
 
 // A hint in its hover shade: lighter where it is light on a dark fill (so it reads at
 // least as well), the same where it is dark on a light one; the line under it marks it

@@ -28,6 +28,10 @@ ui::CampLayout camp_layout_of(const GameController& c, const ui::GameUI& ui) {
   return ui::camp_layout(ui.width(), ui.height(), c.camp_rows_shown().size(), c.game_state().party.size());
 }
 
+ui::StoreLayout store_layout_of(const GameController& c, const ui::GameUI& ui) {
+  return ui::store_layout(ui.width(), ui.height(), c.store_goods().size());
+}
+
 std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::GameUI& ui) {
   const int width = ui.width();
   const int height = ui.height();
@@ -46,6 +50,7 @@ std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::Ga
     case GameMode::INVENTORY: return ui::hint_buttons(ui, ui::inventory_hint_line(width));
     case GameMode::GAME_OVER: return ui::hint_buttons(ui, ui::game_over_hint_line(width));
     case GameMode::CAMP: return ui::hint_buttons(ui, ui::camp_hint_line(camp_layout_of(c, ui).hint_centre));
+    case GameMode::STORE: return ui::hint_buttons(ui, ui::store_hint_line(store_layout_of(c, ui).hint_centre));
     case GameMode::EVENT: break;  // no event to show
   }
   return {};
@@ -80,6 +85,11 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
         controller.select_camp_row(target->row);
       }
     }
+    if (pointer_ && controller.mode() == GameMode::STORE) {
+      if (const auto target = ui::store_target_at(store_layout_of(controller, ui), *pointer_)) {
+        controller.select_store_row(target->row);
+      }
+    }
   }
   if (input.pointer_left) pointer_.reset();
   if (!input.click) return std::nullopt;
@@ -105,6 +115,16 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
           const auto rows = controller.camp_rows_shown();
           return rows[target->row]->act ? std::optional(Key::RETURN) : std::nullopt;
         }
+      }
+    }
+  }
+  if (controller.mode() == GameMode::STORE) {
+    if (const auto target = ui::store_target_at(store_layout_of(controller, ui), *point)) {
+      controller.select_store_row(target->row);
+      switch (target->part) {
+        case ui::CampPart::LEFT_ARROW: return Key::LEFT;
+        case ui::CampPart::RIGHT_ARROW: return Key::RIGHT;
+        case ui::CampPart::ROW: return std::nullopt;  // a click on a row selects it
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include "core/base/console.hpp"
 #include "core/base/data_paths.hpp"
+#include "core/runner/store_screen_model.hpp"
 #include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
@@ -9,6 +10,7 @@
 #include "shell/screens/loading_screen.hpp"
 #include "shell/screens/outcome_wait_screen.hpp"
 #include "shell/screens/resolution_screen.hpp"
+#include "shell/screens/store_screen.hpp"
 #include "shell/screens/travel_screen.hpp"
 #include "shell/travel_video.hpp"
 
@@ -40,6 +42,7 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
     : trail_(trail::load_game_trail()),
       gemini_(gateway_with_trail(trail_, std::move(library), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
+  controller_.set_price_table(trail_.prices);
   pads_.emplace();
   controller_.set_sound_level(ui_.saved_sound_level());
   ui_.set_sound_level(controller_.sound_level());
@@ -195,6 +198,7 @@ void WayfarrowGame::draw_current_screen() {
     case GameMode::INVENTORY: ui::render_inventory_screen(ui_, c.game_state(), c.item_catalog()); break;
     case GameMode::GAME_OVER: ui::render_game_over_screen(ui_, c.game_state()); break;
     case GameMode::CAMP: ui::render_camp_screen(ui_, camp_screen_model(c)); break;
+    case GameMode::STORE: ui::render_store_screen(ui_, store_screen_model(c)); break;
   }
 }
 
