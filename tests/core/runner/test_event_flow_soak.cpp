@@ -125,6 +125,12 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
         break;
       case GameMode::RESOLUTION: game.handle_key(Key::SPACE); break;
       case GameMode::INVENTORY: game.handle_key(Key::ESCAPE); break;
+      case GameMode::STORE: {
+        constexpr Key keys[] = {Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT, Key::RIGHT,
+                                Key::RETURN, Key::DOWN, Key::LEFT, Key::RETURN, Key::ESCAPE};
+        game.handle_key(keys[pick]);
+        break;
+      }
       case GameMode::GAME_OVER:
         ++journeys;
         game.handle_key(Key::R);
