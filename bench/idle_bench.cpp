@@ -156,6 +156,15 @@ std::vector<Screen> screens() {
          c.handle_key(Key::RETURN);
        },
        38.0},
+      // The store at Independence with an order on its screen (the wagon is taken back
+      // to the start, where the store is open).
+      {"store",
+       [](GameController& c) {
+         c.game_state().miles_traveled = 0;
+         c.handle_key(Key::B);
+         for (int i = 0; i < 20; ++i) c.handle_key(Key::RIGHT);
+       },
+       [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"event",
        [](GameController& c) {
          wait_for_prefetched_event(c);

@@ -1,6 +1,8 @@
 // Whole journeys off line with the real controller and the built-in deck, no window and
 // no waiting: a thousand journeys (or as many as asked) for each of three players, with
-// a fixed seed, so every run plays the same. Per player it prints, as means and 5th
+// a fixed seed, so every run plays the same. The careful player plays twice: with the
+// stores (it outfits at Independence from a stated list and buys at the forts when
+// short) and without them, and the closing note sets the two victory rates side by side. Per player it prints, as means and 5th
 // percentiles over the journeys: distinct events shown, the shortest run of events
 // between two showings of the same event, landmarks reached and logged; then the
 // victory rate, the survivors at the end (over all journeys and over the victories),
@@ -72,7 +74,15 @@ class ConsoleCounter : public std::streambuf {
   std::string line_;
 };
 
-enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS, CAREFUL_HUNTER };
+enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS, CAREFUL_HUNTER, CAREFUL_NO_STORE };
+
+// The careful player's outfit at Independence: units of each good (food in 10 lb steps,
+// ammunition in boxes of 20). 280 lb of food, 2 boxes, 2 medicine, a spare wheel and a
+// rope: $83 of the $200, and the wagon stays under the weight that costs a mile.
+constexpr std::pair<std::string_view, int> OUTFIT[] = {
+    {"food", 28}, {"ammo", 2}, {"itm_medicine", 2}, {"itm_wheel", 1}, {"itm_rope", 1}};
+// The money the careful player keeps back at a fort for the events ahead.
+constexpr int FORT_RESERVE = 20;
 
 const char* player_name(Player p) {
   switch (p) {
@@ -81,6 +91,7 @@ const char* player_name(Player p) {
     case Player::CAREFUL: return "careful";
     case Player::RECKLESS: return "reckless (careful choices, grueling on bare bones, never rests)";
     case Player::CAREFUL_HUNTER: return "careful, hunting when the food runs short";
+    case Player::CAREFUL_NO_STORE: return "careful, without the stores";
   }
   return "";
 }
@@ -209,7 +220,7 @@ struct Journey {
 class Driver {
  public:
   Driver(const trail::TrailContent& content, Player player, std::uint64_t seed)
-      : route_(content.route), deck_(content.deck), player_(player), choices_(seed) {
+      : route_(content.route), deck_(content.deck), prices_(content.prices), player_(player), choices_(seed) {
     hunter_ = ScriptedHunter(seed);
   }
 
@@ -219,11 +230,13 @@ class Driver {
     auto gateway = std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
     gateway->fallback_deck().shared()->set_content(deck_);
     GameController game(gateway, services, route_);
+    game.set_price_table(prices_);
     game.restart();  // a journey of its own: the deck's history starts empty
     run_workers();
     console.landmark_lines = 0;
     console.landmarks_logged.clear();
     console.repeated_landmark_lines = 0;
+    shopped_at_.clear();
 
     Journey j;
     std::vector<std::string> shown;
@@ -233,7 +246,8 @@ class Driver {
       game.set_rations(state::Rations::BARE_BONES);
     }
     while (game.mode() != GameMode::GAME_OVER && game.game_state().day < DAY_LIMIT) {
-      if (player_ == Player::CAREFUL || player_ == Player::CAREFUL_HUNTER) {
+      if (player_ == Player::CAREFUL || player_ == Player::CAREFUL_HUNTER) shop(game);
+      if (player_ == Player::CAREFUL || player_ == Player::CAREFUL_HUNTER || player_ == Player::CAREFUL_NO_STORE) {
         camp(game);
         if (game.mode() == GameMode::GAME_OVER || game.game_state().day >= DAY_LIMIT) break;
       }
@@ -329,6 +343,60 @@ class Driver {
   static constexpr int MIN_HUNTING_AMMO = 5;
   int rested_ = 0;
   ScriptedHunter hunter_{0};
+  std::int64_t spent_ = 0;  // at the stores, over all journeys
+
+ private:
+  // Buys `units` of each good at the open store through its screen's keys; gives what
+  // was spent.
+  std::int64_t buy(GameController& game, const std::vector<std::pair<std::string_view, int>>& units) {
+    const std::int64_t before = game.game_state().money;
+    game.open_store();
+    if (game.mode() != GameMode::STORE) return 0;
+    const auto& goods = game.store_goods();
+    for (const auto& [id, count] : units) {
+      for (std::size_t i = 0; i < goods.size(); ++i) {
+        if (goods[i].id != id) continue;
+        game.select_store_row(i);
+        for (int k = 0; k < count; ++k) game.handle_store_input(runner::Key::RIGHT);
+      }
+    }
+    game.handle_store_input(runner::Key::RETURN);
+    game.handle_store_input(runner::Key::ESCAPE);
+    return before - game.game_state().money;
+  }
+
+  // The careful player at a store: the outfit at Independence, and at a fort as much
+  // food as the miles left need (within the money less a reserve, and under the weight
+  // that costs a mile a day), plus medicine when none is left.
+  void shop(GameController& game) {
+    const store::StorePrices* store = game.store_here();
+    if (store == nullptr || game.store_place() == shopped_at_) return;
+    shopped_at_ = game.store_place();
+    const auto& s = game.game_state();
+    if (store->place == store::INDEPENDENCE) {
+      spent_ += buy(game, std::vector<std::pair<std::string_view, int>>(std::begin(OUTFIT), std::end(OUTFIT)));
+      return;
+    }
+    const auto living = std::count_if(s.party.begin(), s.party.end(), [](const auto& m) { return m.health > 0; });
+    const double days_left = static_cast<double>(std::max<std::int64_t>(0, s.target_miles - s.miles_traveled)) / 15.0;
+    const auto needed = static_cast<std::int64_t>(days_left * 2.0 * static_cast<double>(living)) - s.food;
+    std::vector<std::pair<std::string_view, int>> order;
+    std::int64_t budget = s.money - FORT_RESERVE;
+    if (s.item_count("itm_medicine") == 0 && budget >= 2 * store->price_of("itm_medicine")) {
+      order.emplace_back("itm_medicine", 1);
+      budget -= store->price_of("itm_medicine");
+    }
+    if (needed > 0 && budget > 0) {
+      const std::int64_t headroom = runner::OVERLOAD_THRESHOLD_LB + runner::OVERLOAD_STEP_LB - 1 -
+                                    s.calculate_wagon_weight(game.item_catalog());
+      const std::int64_t steps =
+          std::min({(needed + 9) / 10, budget / store->price_of("food"), std::max<std::int64_t>(0, headroom / 10)});
+      if (steps > 0) order.emplace_back("food", static_cast<int>(steps));
+    }
+    if (!order.empty()) spent_ += buy(game, order);
+  }
+
+  std::string shopped_at_;
 
  private:
   void run_workers() {
@@ -370,6 +438,7 @@ class Driver {
       case Player::CAREFUL:
       case Player::RECKLESS:
       case Player::CAREFUL_HUNTER: break;
+      case Player::CAREFUL_NO_STORE: break;
     }
     std::size_t best = open.front();
     double best_score = -1e18;
@@ -386,6 +455,7 @@ class Driver {
 
   std::shared_ptr<const trail::Route> route_;
   std::shared_ptr<const events::DeckContent> deck_;
+  std::shared_ptr<const store::PriceTable> prices_;
   Player player_;
   std::mt19937_64 choices_;
   std::deque<std::function<void()>> queue_;
@@ -439,8 +509,9 @@ int main(int argc, char** argv) {
               seven ? "the seven events in code and no landmarks"
                     : (std::to_string(content.deck->events.size()) + " deck events beside the seven, " +
                        std::to_string(content.route->landmarks().size()) + " landmarks").c_str());
-  for (const Player player :
-       {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS, Player::CAREFUL_HUNTER}) {
+  std::map<Player, double> victory_rates;
+  for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS,
+                              Player::CAREFUL_HUNTER, Player::CAREFUL_NO_STORE}) {
     base::seed_random(seed);
     Driver driver(content, player, seed);
     std::vector<Journey> results;
@@ -484,6 +555,10 @@ int main(int argc, char** argv) {
     std::printf("  days                   mean %6.1f\n", mean(days));
     std::printf("  end                    victory %d, all dead %d, wagon broken %d, still going at day 400 %d\n",
                 victories, all_dead, broken, unfinished);
+    victory_rates[player] = 100.0 * victories / static_cast<double>(results.size());
+    if (driver.spent_ > 0) {
+      std::printf("  spent at the stores    mean $%6.1f\n", static_cast<double>(driver.spent_) / static_cast<double>(results.size()));
+    }
     if (driver.rested_ > 0) {
       std::printf("  days rested            mean %6.1f\n", driver.rested_ / static_cast<double>(results.size()));
     }
@@ -501,5 +576,8 @@ int main(int argc, char** argv) {
       std::printf("  food per round         mean %6.1f lb carried\n", per(h.carried_lb, h.rounds));
     }
   }
+  std::printf("\nThe stores: the careful player wins %.1f %% with them (outfitted at Independence, buying at the forts "
+              "when short) and %.1f %% without them.\n",
+              victory_rates[Player::CAREFUL], victory_rates[Player::CAREFUL_NO_STORE]);
   return 0;
 }

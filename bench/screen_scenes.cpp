@@ -5,6 +5,7 @@
 #include "core/state/item_catalog.hpp"
 #include "core/trail/trail_loader.hpp"
 #include "core/layout/timeline.hpp"
+#include "core/runner/store_screen_model.hpp"
 #include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
@@ -12,6 +13,7 @@
 #include "shell/screens/inventory_screen.hpp"
 #include "shell/screens/loading_screen.hpp"
 #include "shell/screens/resolution_screen.hpp"
+#include "shell/screens/store_screen.hpp"
 #include "shell/screens/travel_screen.hpp"
 
 namespace wayfarrow::bench {
@@ -210,6 +212,23 @@ std::vector<ScreenScene> screen_scenes() {
                         view.release();
                       }});
   }
+  // The store at Fort Hall with the shipped prices: 120 lb of food and a wheel to buy,
+  // a rope to sell, the Food row selected.
+  const auto prices = trail::load_game_trail().prices;
+  auto at_fort = std::make_shared<state::GameState>(*state);
+  at_fort->add_item("itm_rope", 1);
+  at_fort->money = 120;
+  scenes.push_back({"store", [at_fort, catalog, prices](ui::GameUI& ui, int) {
+                      const auto goods = store::store_goods(*catalog);
+                      runner::StoreVisit visit{"fort_hall", store::Order(goods.size(), 0), 0,
+                                               "Sold 1 Blanket for $3 at Fort Hall; money left $120.",
+                                               runner::GameMode::TRAVEL};
+                      visit.order[0] = 12;
+                      visit.order[3] = 1;  // a wagon wheel
+                      visit.order[5] = -1;  // the rope
+                      ui::render_store_screen(ui, runner::store_screen_model(*at_fort, *catalog, prices->at("fort_hall"),
+                                                                             goods, visit));
+                    }});
   return scenes;
 }
 

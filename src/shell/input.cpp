@@ -39,6 +39,8 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::Q;
     case SDLK_r:
       return Key::R;
+    case SDLK_b:
+      return Key::B;
     case SDLK_m:
       return Key::M;
     case SDLK_MINUS:

@@ -56,7 +56,7 @@ HintLine game_over_hint_line(int width) {
 }
 
 HintLine camp_hint_line(Point centre) {
-  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Rest/Hunt  \u2022  ", std::nullopt},
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Select  \u2022  ", std::nullopt},
                    {"[ESC] Back to the Trail", Key::ESCAPE}},
                   FontRole::BODY, centre, OFF_WHITE};
 }
@@ -65,6 +65,14 @@ HintLine hunt_hint_line(Point centre, bool finished) {
   if (finished) return HintLine{{{"[ENTER] Back to the Trail", Key::RETURN}}, FontRole::BODY, centre, OFF_WHITE};
   return HintLine{{{"[ARROWS/MOUSE/STICK] Aim  \u2022  [SPACE/CLICK/A] Fire  \u2022  ", std::nullopt},
                    {"[ESC] End the Hunt", Key::ESCAPE}},
+                  FontRole::BODY, centre, OFF_WHITE};
+}
+
+HintLine store_hint_line(Point centre) {
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Amount  \u2022  ", std::nullopt},
+                   {"[ENTER] Buy", Key::RETURN},
+                   {"  \u2022  ", std::nullopt},
+                   {"[ESC] Leave the Store", Key::ESCAPE}},
                   FontRole::BODY, centre, OFF_WHITE};
 }
 

@@ -54,6 +54,7 @@ HintLine camp_hint_line(Point centre);  // at the camp layout's hint centre
 // The hunt's, at its layout's hint centre: how to aim, fire and end while it runs; the
 // way back to the trail once it has ended.
 HintLine hunt_hint_line(Point centre, bool finished);
+HintLine store_hint_line(Point centre);  // at the store layout's hint centre
 
 // A hint in its hover shade: lighter where it is light on a dark fill (so it reads at
 // least as well), the same where it is dark on a light one; the line under it marks it

@@ -55,6 +55,14 @@ std::vector<CampRow> make_rows() {
         return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
       },
       nullptr, [](GameController& c) { c.start_hunt(); }, nullptr});
+  rows.push_back(CampRow{
+      "Store",
+      [](const GameController& c) {
+        const store::StorePrices* store = c.store_here();
+        return store != nullptr ? store->name : std::string();
+      },
+      nullptr, [](GameController& c) { c.open_store(); },
+      [](const GameController& c) { return c.store_here() != nullptr; }});
   return rows;
 }
 

@@ -29,7 +29,8 @@ struct CampRow {
   std::function<bool(const GameController&)> shown;
 };
 
-// Pace, rations, rest, on day 1 only the departure, and the hunt, in that order.
+// Pace, rations, rest, on day 1 only the departure, the hunt, and where there is an
+// open store the store, in that order.
 const std::vector<CampRow>& camp_rows();
 
 // What the camp screen shows, from the controller as it stands.

@@ -29,7 +29,8 @@ GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, 
       gemini_(std::move(gateway)),
       fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
       mailbox_(std::make_shared<WorkerMailbox>()),
-      route_(route ? std::move(route) : std::make_shared<const trail::Route>()) {
+      route_(route ? std::move(route) : std::make_shared<const trail::Route>()),
+      store_goods_(store::store_goods(item_catalog_)) {
   print_banner();
   sync_gemini_status();
   console_line("[Init] Prefetching first event...");
@@ -78,6 +79,7 @@ void GameController::handle_key(Key key) {
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
     case GameMode::CAMP: handle_camp_input(key); break;
     case GameMode::HUNT: handle_hunt_input(key); break;
+    case GameMode::STORE: handle_store_input(key); break;
   }
 }
 
@@ -104,6 +106,7 @@ void GameController::handle_travel_input(Key key) {
       camp_row_ = 0;
       break;
     case Key::H: start_hunt(); break;
+    case Key::B: open_store(); break;
     case Key::Q: running_ = false; break;
     // Unbounded here; the log panel clamps the offset when it is next drawn.
     case Key::UP: event_log_.scroll_by(1); break;
@@ -176,6 +179,8 @@ void GameController::restart() {
   days_since_event_ = 0;
   waiting_landmark_events_.clear();
   landmark_event_current_ = false;
+  store_fort_.clear();
+  store_visit_ = StoreVisit{};
   // What the deck showed in the last journey no longer keeps it from being drawn.
   gemini_->fallback_deck().new_journey();
   console_blank_line();

@@ -35,10 +35,13 @@
 #include "core/runner/game_mode.hpp"
 #include "core/runner/key.hpp"
 #include "core/runner/sound_level.hpp"
+#include "core/runner/store_visit.hpp"
 #include "core/runner/worker_mailbox.hpp"
 #include "core/sound/sound_cue.hpp"
 #include "core/state/game_state.hpp"
 #include "core/state/item_catalog.hpp"
+#include "core/store/price_table.hpp"
+#include "core/store/store_order.hpp"
 #include "core/trail/landmarks.hpp"
 
 namespace wayfarrow::hunt {
@@ -98,6 +101,9 @@ class GameController {
   // The hunting screen: Space (a click, the pad's A) fires, Escape ends the hunt; once
   // it has ended, Return, Space or Escape go back to the trail.
   void handle_hunt_input(Key key);
+  // The store screen: Up/Down choose a good, Left/Right change the amount to buy (below
+  // 0 sells, at the forts), Return buys the whole order or refuses it, Escape leaves.
+  void handle_store_input(Key key);
 
   // Space in travel mode: one day on the trail with the day's rolled miles (12 to 18)
   // and the daily event roll (a uniform draw from [0, 1)).
@@ -140,6 +146,22 @@ class GameController {
   // The pointer moved onto row `row` of the camp screen: it becomes the selected row.
   // Nothing outside the camp or for a row not shown.
   void select_camp_row(std::size_t row);
+
+  // The stores' prices (none until set: every store is closed).
+  void set_price_table(std::shared_ptr<const store::PriceTable> prices);
+  // The place id of a store where the wagon stands now: Independence before the first
+  // travel day, a fort on the day the wagon reached it and while the party rests there;
+  // empty elsewhere. The store may still be closed (its prices were left out).
+  std::string store_place() const;
+  // The prices of the open store where the wagon stands, or nullptr.
+  const store::StorePrices* store_here() const;
+  // B on the trail, or the camp's Store row: opens the store where there is one open,
+  // else writes one log line that there is none. Nothing outside the trail and camp.
+  void open_store();
+  const StoreVisit& store_visit() const { return store_visit_; }
+  const std::vector<store::Good>& store_goods() const { return store_goods_; }
+  // The pointer moved onto row `row` of the store: it becomes the selected one.
+  void select_store_row(std::size_t row);
 
   // R after the journey ended: a fresh state, back on the trail. The log, the catalog,
   // the gateway, the monitor and any prefetched event carry over.
@@ -243,6 +265,11 @@ class GameController {
   void finish_hunt();
   // A camp setting changed: "[Camp] {text}" on the console, {text} in the log.
   void camp_line(const std::string& text);
+  // The store wrote `text`: "[Store] {text}" on the console, {text} in the log and on
+  // the store screen.
+  void store_line(const std::string& text);
+  // Return on the store screen: the whole order, or a refusal.
+  void buy_store_order();
   // A moment of the journey calls for `cue` (not while muted).
   void call_cue(sound::SoundCue cue);
   void sync_gemini_status();
@@ -329,6 +356,12 @@ class GameController {
   std::string hunt_result_;
   std::size_t camp_row_ = 0;
   int camp_rest_days_ = 1;
+  // The stores: their prices, the fort the wagon stands at today (empty: none) and the
+  // visit while the store screen is open.
+  std::shared_ptr<const store::PriceTable> prices_ = std::make_shared<const store::PriceTable>();
+  std::vector<store::Good> store_goods_;
+  std::string store_fort_;
+  StoreVisit store_visit_;
   SoundLevel sound_level_;
   std::vector<sound::SoundCue> sound_cues_;
   std::optional<Clock::time_point> loading_start_time_;

@@ -1,5 +1,5 @@
 #pragma once
-// The modes of the running game. The mode decides which keys do something and
+// The ten modes of the running game. The mode decides which keys do something and
 // which screen is drawn; the controller switches between them.
 
 #include <string_view>
@@ -16,6 +16,7 @@ enum class GameMode {
   GAME_OVER,     // the journey has ended in victory or defeat
   CAMP,          // the camp screen: pace, rations, rest and the departure
   HUNT,          // the hunting screen: a hunt under way, then what it brought
+  STORE,         // the store at Independence or a fort: buying and selling
 };
 
 constexpr std::string_view to_string(GameMode mode) {
@@ -29,6 +30,7 @@ constexpr std::string_view to_string(GameMode mode) {
     case GameMode::GAME_OVER: return "game_over";
     case GameMode::CAMP: return "camp";
     case GameMode::HUNT: return "hunt";
+    case GameMode::STORE: return "store";
   }
   return "travel";
 }

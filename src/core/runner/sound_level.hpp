@@ -47,7 +47,8 @@ constexpr int tune_percent(GameMode mode) {
   switch (mode) {
     case GameMode::TRAVEL:
     case GameMode::INVENTORY:
-    case GameMode::CAMP: return 100;
+    case GameMode::CAMP:
+    case GameMode::STORE: return 100;
     case GameMode::LOADING:
     case GameMode::EVENT:
     case GameMode::OUTCOME_WAIT:

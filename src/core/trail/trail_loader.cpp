@@ -15,6 +15,7 @@
 #include "core/events/fallback_deck.hpp"
 #include "core/events/shared_deck.hpp"
 #include "core/gemini_gateway/reply_parser.hpp"
+#include "core/trail/price_loader.hpp"
 #include "core/trail/trail_segments.hpp"
 #include "core/validators/effect_validation.hpp"
 
@@ -358,8 +359,37 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
     }
   }
 
+  std::vector<store::StorePrices> stores;
+  const std::string prices_label = "prices.json";
+  if (std::filesystem::exists(folder / prices_label, error)) {
+    if (const auto data = read_file(folder / prices_label, prices_label, "stores")) {
+      for (const json& object : data->at("stores")) {
+        const std::string what =
+            "store " + (object.is_object() && object.contains("place") && object.at("place").is_string()
+                            ? object.at("place").get<std::string>()
+                            : std::string("<no place>"));
+        std::string failure;
+        auto entry = read_store_prices(object, landmarks, item_catalog, failure);
+        if (entry && std::any_of(stores.begin(), stores.end(),
+                                 [&](const store::StorePrices& s) { return s.place == entry->place; })) {
+          entry.reset();
+          failure = "place: repeats an earlier store's";
+        }
+        if (!entry) {
+          report(prices_label, what, failure + "; the store there is closed");
+          continue;
+        }
+        stores.push_back(std::move(*entry));
+      }
+    }
+  } else {
+    base::console_line("[Trail] No prices.json in " + folder.string() + "; every store is closed");
+  }
+
+  base::console_line("[Trail] Loaded the prices of " + std::to_string(stores.size()) + " stores");
   base::console_line("[Trail] Loaded " + std::to_string(landmarks.size()) + " landmarks and " +
                      std::to_string(deck->events.size()) + " deck events");
+  content.prices = std::make_shared<const store::PriceTable>(std::move(stores));
   content.deck = std::move(deck);
   content.route = std::make_shared<const Route>(std::move(landmarks));
   return content;

@@ -32,6 +32,10 @@ ui::CampLayout camp_layout_of(const GameController& c, const ui::GameUI& ui) {
   return ui::camp_layout(ui.width(), ui.height(), c.camp_rows_shown().size(), c.game_state().party.size());
 }
 
+ui::StoreLayout store_layout_of(const GameController& c, const ui::GameUI& ui) {
+  return ui::store_layout(ui.width(), ui.height(), c.store_goods().size());
+}
+
 std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::GameUI& ui) {
   const int width = ui.width();
   const int height = ui.height();
@@ -52,6 +56,7 @@ std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::Ga
     case GameMode::CAMP: return ui::hint_buttons(ui, ui::camp_hint_line(camp_layout_of(c, ui).hint_centre));
     case GameMode::HUNT:
       return ui::hint_buttons(ui, ui::hunt_hint_line(ui::hunt_layout(width, height).hint_centre, hunt_finished(c)));
+    case GameMode::STORE: return ui::hint_buttons(ui, ui::store_hint_line(store_layout_of(c, ui).hint_centre));
     case GameMode::EVENT: break;  // no event to show
   }
   return {};
@@ -87,6 +92,11 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
     if (pointer_ && controller.mode() == GameMode::CAMP) {
       if (const auto target = ui::camp_target_at(camp_layout_of(controller, ui), *pointer_)) {
         controller.select_camp_row(target->row);
+      }
+    }
+    if (pointer_ && controller.mode() == GameMode::STORE) {
+      if (const auto target = ui::store_target_at(store_layout_of(controller, ui), *pointer_)) {
+        controller.select_store_row(target->row);
       }
     }
   }
@@ -126,6 +136,16 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
     if (hunt_finished(controller) && point->x >= p.x && point->y >= p.y && point->x < p.x + p.w &&
         point->y < p.y + p.h) {
       return Key::RETURN;
+    }
+  }
+  if (controller.mode() == GameMode::STORE) {
+    if (const auto target = ui::store_target_at(store_layout_of(controller, ui), *point)) {
+      controller.select_store_row(target->row);
+      switch (target->part) {
+        case ui::CampPart::LEFT_ARROW: return Key::LEFT;
+        case ui::CampPart::RIGHT_ARROW: return Key::RIGHT;
+        case ui::CampPart::ROW: return std::nullopt;  // a click on a row selects it
+      }
     }
   }
   return ui::button_at(buttons(controller, ui), *point);

@@ -5,6 +5,7 @@
 #include "core/hunt/hunt_yield.hpp"
 #include "core/layout/hit_test.hpp"
 #include "core/layout/window_fit.hpp"
+#include "core/runner/store_screen_model.hpp"
 #include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
@@ -12,6 +13,7 @@
 #include "shell/screens/loading_screen.hpp"
 #include "shell/screens/outcome_wait_screen.hpp"
 #include "shell/screens/resolution_screen.hpp"
+#include "shell/screens/store_screen.hpp"
 #include "shell/screens/travel_screen.hpp"
 #include "shell/travel_video.hpp"
 
@@ -44,6 +46,7 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
       trail_(trail::load_game_trail()),
       gemini_(gateway_with_trail(trail_, std::move(library), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
+  controller_.set_price_table(trail_.prices);
   pads_.emplace();
   controller_.set_sound_level(ui_.saved_sound_level());
   ui_.set_sound_level(controller_.sound_level());
@@ -229,6 +232,7 @@ void WayfarrowGame::draw_current_screen() {
     case GameMode::HUNT:
       if (c.hunt()) hunt_view_.draw(ui_, hunt_model());
       break;
+    case GameMode::STORE: ui::render_store_screen(ui_, store_screen_model(c)); break;
   }
 }
 

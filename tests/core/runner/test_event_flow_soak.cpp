@@ -135,6 +135,12 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
         game.handle_key(keys[pick]);
         break;
       }
+      case GameMode::STORE: {
+        constexpr Key keys[] = {Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT, Key::RIGHT,
+                                Key::RETURN, Key::DOWN, Key::LEFT, Key::RETURN, Key::ESCAPE};
+        game.handle_key(keys[pick]);
+        break;
+      }
       case GameMode::GAME_OVER:
         ++journeys;
         game.handle_key(Key::R);
