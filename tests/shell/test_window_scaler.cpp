@@ -18,10 +18,13 @@ constexpr std::uint32_t SENTINEL = 0x5A5A5A5Au;
 // write past the row would show.
 struct Pixels {
   Pixels(int width, int height, std::uint32_t fill)
-      : w(width), h(height), stride(width + 3), data(static_cast<std::size_t>(stride) * height, fill) {}
+      : w(width), h(height), stride(width + 3), data(index(width + 3, 0, height), fill) {}
   PixelBlock block() { return PixelBlock{reinterpret_cast<std::uint8_t*>(data.data()), w, h, stride * 4}; }
-  std::uint32_t& at(int x, int y) { return data[static_cast<std::size_t>(y) * stride + x]; }
-  std::uint32_t at(int x, int y) const { return data[static_cast<std::size_t>(y) * stride + x]; }
+  std::uint32_t& at(int x, int y) { return data[index(stride, x, y)]; }
+  std::uint32_t at(int x, int y) const { return data[index(stride, x, y)]; }
+  static std::size_t index(int stride, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x);
+  }
   int w;
   int h;
   int stride;
@@ -103,8 +106,11 @@ Difference difference(const Pixels& a, const Pixels& b) {
 
 TEST(WindowScaler, MatchesTheEarlierSmoothingOnATableOfSizes) {
   // Whole scales give the earlier pixels exactly; other scales blend in 128ths where the
-  // earlier code blended in 256ths, which moves a channel by a level or two at most.
-  constexpr int LARGEST_SMOOTHED_DIFFERENCE = 3;
+  // earlier code blended in 256ths. On this canvas, whose neighbours differ by up to 255
+  // in a channel, half a 128th of weight each way moves a channel by up to 2 levels per
+  // direction, and the two roundings add a few more (the game's own screens, with their
+  // flat colours, stay within 3 levels).
+  constexpr int LARGEST_SMOOTHED_DIFFERENCE = 8;
   constexpr double SMALLEST_SMOOTHED_PSNR = 45.0;
   struct Case {
     Size canvas;
@@ -136,7 +142,9 @@ TEST(WindowScaler, MatchesTheEarlierSmoothingOnATableOfSizes) {
       for (int x = 0; x < out.stride; ++x) {
         const bool inside = x >= fit.image.x && x < fit.image.x + fit.image.w && y >= fit.image.y &&
                             y < fit.image.y + fit.image.h;
-        if (!inside) ASSERT_EQ(out.at(x, y), SENTINEL) << "at " << x << ", " << y;
+        if (!inside) {
+          ASSERT_EQ(out.at(x, y), SENTINEL) << "at " << x << ", " << y;
+        }
       }
     }
   }
@@ -266,12 +274,16 @@ TEST(WindowScaler, OtherScalesKeepFlatColoursAndSmoothEdges) {
           EXPECT_GE(channel(pixel, c), channel(LEFT, c));
           EXPECT_LE(channel(pixel, c), channel(RIGHT, c));
           // And never falls back moving right.
-          if (x > fit.image.x) EXPECT_GE(channel(pixel, c), channel(out.at(x - 1, row), c));
+          if (x > fit.image.x) {
+            EXPECT_GE(channel(pixel, c), channel(out.at(x - 1, row), c));
+          }
         }
       }
       // Where the halves meet, a smooth filter gives an in-between colour (a shrink to
       // exactly half lands each image pixel between two canvas pixels of the same half).
-      if (window.w != 8) EXPECT_GT(blended, 0);
+      if (window.w != 8) {
+        EXPECT_GT(blended, 0);
+      }
     }
   }
 }
