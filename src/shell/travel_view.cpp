@@ -18,18 +18,14 @@ std::vector<Rect> draw_travel_view(GameUI& ui, TravelVideo& video, bool changes_
   const Size stretched{area.w, area.h};
 
   if (video.has_video()) {
-    // The frame comes enlarged to the area's size already.
-    if (const Picture* frame = video.get_video_frame(stretched)) {
-      if (!changes_only) {
-        draw_picture(renderer, *frame, Point{area.x, area.y});
-        return {area};
-      }
+    // The frame is enlarged straight into the canvas, only where it changed unless the
+    // whole screen is drawn.
+    const PixelBlock pixels = video.pixel_format() == ui.canvas_format() ? ui.canvas_pixels(area) : PixelBlock{};
+    if (pixels.w == area.w && pixels.h == area.h && video.draw_video_frame(pixels, !changes_only)) {
+      if (!changes_only) return {area};
       std::vector<Rect> changed;
       for (const RowSpan& rows : video.changed_rows()) {
-        const Rect band{area.x, area.y + rows.first, area.w, rows.end - rows.first};
-        const ClipScope clip(renderer, band);
-        draw_picture(renderer, *frame, Point{area.x, area.y});
-        changed.push_back(band);
+        changed.push_back(Rect{area.x, area.y + rows.first, area.w, rows.end - rows.first});
       }
       return changed;
     }
