@@ -16,8 +16,10 @@ inline constexpr std::size_t REPEAT_WINDOW = 15;
 
 // The share of a draw's chance that events tied to no place (the seven and those
 // tagged "anywhere") get at most, as long as an event of the wagon's own place is
-// there to draw: a fifth, so that over a journey they stay below a quarter.
-inline constexpr double LOCATION_FREE_SHARE = 0.2;
+// there to draw. Below a quarter with room to spare: on a stretch whose own events
+// were all shown lately only the location-free ones are left, and those draws count
+// in full.
+inline constexpr double LOCATION_FREE_SHARE = 0.15;
 
 class DeckHistory {
  public:

@@ -41,7 +41,7 @@ class FallbackDeck {
   // An event for the journey today: one of the seven or of the loaded events that fit
   // it (stretch and miles, month, living members, flags), not among the last fifteen
   // shown while another is left (then the one shown longest ago), the location-free
-  // ones at most a fifth of the chance while an event of the place is left; it counts
+  // ones at most 15 % of the chance while an event of the place is left; it counts
   // as shown from now on.
   EventDraft get_random_event(const state::GameState& game_state) const;
 
