@@ -48,6 +48,7 @@ cd "$work" || exit 1
 e2e_cleanup() {
   if [ -s "$work/pid" ]; then kill "$(cat "$work/pid")" 2>/dev/null || true; fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -n "${display_lock:-}" ]; then rm -f "$display_lock"; fi
   rm -rf "$work"
 }
 trap e2e_cleanup EXIT
@@ -107,20 +108,49 @@ travel_to_event() {
   fail "no event fell due"
 }
 
+# Claims display N the way X servers do, with /tmp/.X{N}-lock holding this script's
+# process id (written only if no such file exists; one whose process is gone is cleared).
+claim_display() {  # N
+  local lock="/tmp/.X$1-lock" holder
+  if [ -e "$lock" ]; then
+    holder="$(tr -dc '0-9' < "$lock" 2>/dev/null)"
+    if [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null; then rm -f "$lock"; fi
+  fi
+  (set -o noclobber; printf '%10d\n' "$$" > "$lock") 2>/dev/null || return 1
+  display_lock="$lock"
+}
+
 start_xvfb() {  # size
   mkdir -p "$work/fb"
   # shellcheck disable=SC2034  # read by the scripts that source this file
   screen_file="$work/fb/Xvfb_screen0"
-  # Xvfb picks a free display itself and writes its number to fd 3, so tests on the
-  # same machine never share one.
-  Xvfb -displayfd 3 -screen 0 "$1" -fbdir "$work/fb" -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  DISPLAY=":$(head -n 1 "$work/display")"
-  export DISPLAY
-  for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "Xvfb did not answer on $DISPLAY"
+  # Xvfb's own choice of display (-displayfd) writes no lock file and tests only its
+  # sockets, which servers in other network namespaces do not share; so the display is
+  # claimed first through its lock file, and Xvfb writes its number to fd 3 once ready.
+  local n first=$((100 + $$ % 400)) tries=0
+  for ((n = first; n < first + 200 && tries < 5; n++)); do
+    claim_display "$n" || continue
+    tries=$((tries + 1))
+    : > "$work/display"
+    Xvfb ":$n" -displayfd 3 -screen 0 "$1" -fbdir "$work/fb" -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
+    local xvfb=$!
+    for _ in $(seq 100); do
+      [ -s "$work/display" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ "$(head -n 1 "$work/display" 2>/dev/null)" = "$n" ]; then
+      pids+=("$xvfb")
+      DISPLAY=":$n"
+      export DISPLAY
+      for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && return 0; sleep 0.1; done
+      fail "Xvfb did not answer on $DISPLAY"
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$display_lock"
+    display_lock=""
+  done
+  fail "Xvfb did not start"
 }
 
 start_game() {  # folder, extra environment...

@@ -31,9 +31,10 @@ Rgba shown_pixel(SDL_Window* window, int x, int y) {
   return colour;
 }
 
-// Waits (bounded by events, not by the clock) until the window has the size asked for.
+// Waits until the window has the size asked for: it returns as soon as it has, and gives
+// up after a thousand waits of at most 10 ms each, long enough for a loaded machine.
 Size settle(GameUI& ui, Size wanted) {
-  for (int i = 0; i < 200 && ui.window_size() != wanted; ++i) {
+  for (int i = 0; i < 1000 && ui.window_size() != wanted; ++i) {
     SDL_WaitEventTimeout(nullptr, 10);
     ui.handle_events();
   }

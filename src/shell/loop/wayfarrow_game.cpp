@@ -37,7 +37,8 @@ std::shared_ptr<gateway::GeminiGateway> gateway_with_trail(const trail::TrailCon
 
 WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::SoundOptions> sound_options,
                              gateway::GeminiClientLibrary library)
-    : trail_(trail::load_game_trail()),
+    : now_(services.now),
+      trail_(trail::load_game_trail()),
       gemini_(gateway_with_trail(trail_, std::move(library), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
   pads_.emplace();
@@ -70,7 +71,7 @@ void WayfarrowGame::run_pass() {
   // Turning the wheel away from the player moves the log toward the newest entries.
   if (input.wheel_y != 0) controller_.event_log().scroll_by(-input.wheel_y);
 
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = now_();
   controller_.rate_limit_step();
   controller_.loading_step(now);
   controller_.outcome_step(now);
@@ -142,13 +143,13 @@ bool WayfarrowGame::draw_wait_screen_changes() {
   const auto& c = controller_;
   if (!drawn_wait_ || drawn_wait_->mode != c.mode()) return false;
   if (c.mode() == GameMode::LOADING) {
-    const double seconds = c.loading_elapsed(Clock::now());
+    const double seconds = c.loading_elapsed(now_());
     present_areas(ui::render_loading_screen_changes(ui_, drawn_wait_->seconds, seconds));
     drawn_wait_->seconds = seconds;
     return true;
   }
   if (c.mode() == GameMode::OUTCOME_WAIT && c.outcome_wait_visible()) {
-    const double seconds = c.outcome_wait_elapsed(Clock::now());
+    const double seconds = c.outcome_wait_elapsed(now_());
     present_areas(ui::render_outcome_wait_screen_changes(ui_, drawn_wait_->seconds, seconds));
     drawn_wait_->seconds = seconds;
     return true;
@@ -164,7 +165,7 @@ void WayfarrowGame::draw_current_screen() {
       ui::render_travel_screen(ui_, c.game_state(), controller_.event_log(), c.ai_status(), &c.route());
       break;
     case GameMode::LOADING: {
-      const double seconds = c.loading_elapsed(Clock::now());
+      const double seconds = c.loading_elapsed(now_());
       ui::render_loading_screen(ui_, seconds);
       drawn_wait_ = DrawnWait{GameMode::LOADING, seconds};
       break;
@@ -179,7 +180,7 @@ void WayfarrowGame::draw_current_screen() {
       // The event stays on screen for the frame in which its choice was taken; a wait
       // longer than that shows the waiting screen.
       if (c.outcome_wait_visible()) {
-        const double seconds = c.outcome_wait_elapsed(Clock::now());
+        const double seconds = c.outcome_wait_elapsed(now_());
         ui::render_outcome_wait_screen(ui_, seconds);
         drawn_wait_ = DrawnWait{GameMode::OUTCOME_WAIT, seconds};
       } else if (c.current_event()) {

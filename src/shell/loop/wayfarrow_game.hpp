@@ -13,6 +13,7 @@
 // order of the console lines at start: the gateway reports on Gemini, the window
 // opens, then the controller prints its banner and starts the journey.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +72,9 @@ class WayfarrowGame {
     double seconds;
   };
 
+  // The clock the controller reads (its services'), which the loop's steps and the pad
+  // read too: a test that brings its own clock brings it for the whole pass.
+  std::function<Clock::time_point()> now_;
   // Read first, so the gateway's deck, the game's one, draws the trail's events.
   trail::TrailContent trail_;
   std::shared_ptr<gateway::GeminiGateway> gemini_;

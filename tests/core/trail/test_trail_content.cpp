@@ -1,7 +1,10 @@
 // The quality of the shipped trail content, beyond what the loader's validation holds:
 // unique ids and titles, narratives that differ in their words, real trade-offs in every
 // event, honest prices, amounts in the range of the seven built-in events, enough checks
-// for every skill, a history note on every event, and deep enough pools on every stretch.
+// for every skill, a history note on every event, deep enough pools on every stretch,
+// and rules that hold together: miles on the event's stretches, real months, members
+// that are the names the texts use, every flag read set somewhere, and every follow-up
+// an event that exists.
 
 #include <algorithm>
 #include <cctype>
@@ -236,6 +239,94 @@ TEST(TrailContent, ChecksUseEverySkillAndEveryStretchHasADeepPool) {
     const auto& deck = content().trail.deck->events;
     const auto fitting = std::count_if(deck.begin(), deck.end(), [&](const DeckEvent& e) { return e.fits(segment.name); });
     EXPECT_GE(seven + static_cast<std::size_t>(fitting), 20u) << segment.name;
+  }
+}
+
+// The party's names that `entry`'s texts use, as whole words.
+std::set<std::string> names_used(const DeckEvent& entry) {
+  std::vector<std::string> texts{entry.event.title, entry.event.narrative};
+  for (const auto& choice : entry.event.choices) texts.push_back(choice.text);
+  for (const auto& [id, resolution] : entry.resolutions) {
+    texts.push_back(resolution.outcome.text);
+    texts.push_back(resolution.outcome.success_text.value_or(""));
+    texts.push_back(resolution.outcome.failure_text.value_or(""));
+    for (const auto& effect : all_effects(resolution)) {
+      if (effect.operation == EffectType::LOG_JOURNAL && effect.target && effect.target->is_string()) {
+        texts.push_back(effect.target->get<std::string>());
+      }
+    }
+  }
+  std::set<std::string> party;
+  for (const auto& member : wayfarrow::state::GameState{}.party) party.insert(member.name);
+  std::set<std::string> used;
+  for (const auto& text : texts) {
+    std::string word;
+    for (const char c : text + " ") {
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        word += c;
+      } else {
+        if (party.contains(word)) used.insert(word);
+        word.clear();
+      }
+    }
+  }
+  return used;
+}
+
+TEST(TrailContent, PlacesMonthsMembersThreadsAndFollowUpsHoldTogether) {
+  std::set<std::string> flags_set;
+  std::set<std::string> deck_ids;
+  for (const auto& entry : content().trail.deck->events) deck_ids.insert(entry.event.event_id);
+  for (const DeckEvent* entry : content().events) {
+    for (const auto& [id, resolution] : entry->resolutions) {
+      for (const auto& effect : all_effects(resolution)) {
+        if (effect.operation == EffectType::SET_FLAG && effect.target && effect.target->is_string()) {
+          flags_set.insert(effect.target->get<std::string>());
+        }
+      }
+    }
+  }
+
+  std::map<std::string, std::string> flags_read;  // flag -> where it is read
+  for (const DeckEvent* entry : content().events) {
+    const auto& id = entry->event.event_id;
+    SCOPED_TRACE(id);
+    if (entry->miles) {
+      // Every mile of the range lies on one of the event's stretches.
+      for (std::int64_t mile = entry->miles->from; mile <= entry->miles->to; ++mile) {
+        ASSERT_TRUE(entry->fits(wayfarrow::ui::segment_name_at(mile))) << "mile " << mile;
+      }
+      EXPECT_LT(entry->miles->from, entry->miles->to);
+    }
+    std::set<int> months;
+    for (const int month : entry->conditions.months) {
+      EXPECT_TRUE(month >= 1 && month <= 12) << month;
+      EXPECT_TRUE(months.insert(month).second) << "month " << month << " twice";
+    }
+    const std::set<std::string> declared(entry->conditions.members.begin(), entry->conditions.members.end());
+    EXPECT_EQ(declared, names_used(*entry)) << "members must be the party's names the texts use";
+
+    for (const auto& flag : entry->conditions.requires_flags) flags_read.emplace(flag, id);
+    for (const auto& flag : entry->conditions.excludes_flags) flags_read.emplace(flag, id);
+    for (const auto& choice : entry->event.choices) {
+      for (const auto& prerequisite : choice.prerequisites) {
+        if (prerequisite.type == "flag_set" && prerequisite.target) flags_read.emplace(*prerequisite.target, id);
+      }
+    }
+    for (const auto& [choice_id, resolution] : entry->resolutions) {
+      for (const auto& effect : all_effects(resolution)) {
+        if (effect.operation != EffectType::QUEUE_FOLLOWUP) continue;
+        ASSERT_TRUE(effect.target && effect.target->is_string()) << choice_id;
+        EXPECT_TRUE(deck_ids.contains(effect.target->get<std::string>()))
+            << choice_id << " queues " << effect.target->dump() << ", no deck event";
+      }
+    }
+  }
+  for (const auto& landmark : content().trail.route->landmarks()) {
+    if (landmark.skipped_by) flags_read.emplace(*landmark.skipped_by, "landmark " + landmark.id);
+  }
+  for (const auto& [flag, where] : flags_read) {
+    EXPECT_TRUE(flags_set.contains(flag)) << where << " reads the flag " << flag << ", which no choice sets";
   }
 }
 

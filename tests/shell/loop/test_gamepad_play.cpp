@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,7 +27,7 @@ class GamepadPlayTest : public ::testing::Test {
     key_guard_.unset();
     // The hidden window never has the focus; without this SDL drops a pad's events.
     background_.set("1");
-    game_ = std::make_unique<WayfarrowGame>();
+    game_ = std::make_unique<WayfarrowGame>(stepping_clock());
     pass();
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -65,6 +68,19 @@ class GamepadPlayTest : public ::testing::Test {
     return done();
   }
   GameController& controller() { return game_->controller(); }
+
+  // The game's clock here moves a frame's time at each reading, however slowly the
+  // machine runs the passes: a held stick repeats when the passes say, not when a loaded
+  // machine happens to be slow between two of them.
+  ControllerServices stepping_clock() {
+    ControllerServices services;
+    services.now = [this] {
+      const auto ticks = ticks_.fetch_add(1, std::memory_order_relaxed) + 1;
+      return Clock::time_point{} + std::chrono::milliseconds(16) * ticks;
+    };
+    return services;
+  }
+  std::atomic<std::int64_t> ticks_{0};
 
   EnvGuard key_guard_{"GEMINI_API_KEY"};
   EnvGuard background_{"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS"};
