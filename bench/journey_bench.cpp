@@ -221,7 +221,8 @@ class Driver {
       }
       last[shown[i]] = i;
     }
-    j.landmarks_reached = static_cast<int>(route_->reached_between(0, s.miles_traveled).size());
+    // A landmark the journey bypassed (a cutoff) is neither reached nor logged.
+    j.landmarks_reached = static_cast<int>(route_->reached_between(0, s.miles_traveled, &s.flags).size());
     j.landmarks_logged = console.landmark_lines;
     j.landmark_logged_twice = console.repeated_landmark_lines > 0;
     game.shut_down();
