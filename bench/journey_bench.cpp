@@ -225,8 +225,8 @@ class Driver {
     j.landmarks_reached = static_cast<int>(route_->reached_between(0, s.miles_traveled, &s.flags).size());
     j.landmarks_logged = console.landmark_lines;
     j.landmark_logged_twice = console.repeated_landmark_lines > 0;
+    run_held();  // a request still held ends before quitting, which waits for workers
     game.shut_down();
-    run_held();
     run_workers();
     return j;
   }

@@ -20,7 +20,9 @@
 #include "core/events/fallback_deck.hpp"
 #include "core/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
+#include "support/fake_gemini_client.hpp"
 #include "support/gated_gemini_client.hpp"
+#include "support/mailbox_waits.hpp"
 #include "support/manual_services.hpp"
 
 namespace {
@@ -274,6 +276,56 @@ TEST(TrailMemory, AFollowUpThatNoLongerFitsOrNamesNoEventIsDropped) {
     game.shut_down();
     services.wait_idle();
   }
+}
+
+TEST(TrailMemory, FollowUpsNamedByGeminisOutcomeComeOrAreDroppedTheSameWay) {
+  base::seed_random(8);
+  const ConsoleCapture console;
+  auto client = std::make_shared<wayfarrow::testing::FakeGeminiClient>();
+  client->respond_with([](std::string_view prompt) {
+    if (prompt.find("PLAYER CHOSE") == std::string_view::npos) {
+      return gateway::GeminiReply::answered(R"({"event_id": "evt_creek", "title": "Muddy Creek",
+          "narrative": "A swollen creek blocks the trail.", "choices": [
+          {"id": "ford", "text": "Ford it"}, {"id": "wait", "text": "Wait a day"}]})");
+    }
+    return gateway::GeminiReply::answered(R"({"text": "Across, and word of a camp ahead.", "effects": [
+        {"operation": "queue_followup", "target": "trail_sequel"},
+        {"operation": "queue_followup", "target": "evt_camp_ahead"}]})");
+  });
+  auto gateway = std::make_shared<gateway::GeminiGateway>(
+      "test-key", gateway::GeminiClientLibrary{"libcurl", [client](const std::string&) { return client; }});
+  auto content = std::make_shared<events::DeckContent>();
+  content->events = {deck_event("trail_sequel")};
+  gateway->fallback_deck().shared()->set_content(std::move(content));
+  ManualServices services;
+  GameController game(gateway, services.services());
+  wayfarrow::testing::wait_for_event(game);
+  game.trigger_event(services.now());
+  ASSERT_EQ(game.current_event()->event_id, "evt_creek");
+  game.resolve_choice(0);
+  wayfarrow::testing::wait_for_outcome(game);
+  game.outcome_step(services.now());
+  ASSERT_EQ(game.game_state().follow_ups.size(), 2u);
+  game.frame_presented();
+  game.handle_key(Key::SPACE);
+
+  int sequels = 0;
+  for (int day = 0; day < 6; ++day) {
+    game.advance_travel(12, NO_EVENT);
+    if (game.mode() != GameMode::EVENT) continue;
+    ASSERT_TRUE(game.follow_up_event_current());
+    EXPECT_EQ(game.current_event()->event_id, "trail_sequel");
+    ++sequels;
+    game.resolve_choice(1);
+    game.frame_presented();
+    game.handle_key(Key::SPACE);
+  }
+  EXPECT_EQ(sequels, 1);
+  // Gemini's own event ids name no data event: that follow-up is dropped when due.
+  EXPECT_EQ(count_lines(console, "[Event] Follow-up evt_camp_ahead dropped."), 1);
+  EXPECT_TRUE(game.game_state().follow_ups.empty());
+  game.shut_down();
+  services.wait_idle();
 }
 
 TEST(TrailMemory, ALandmarkTheFlagsSkipIsNeitherReachedNorLoggedNorShown) {
