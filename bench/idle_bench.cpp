@@ -148,6 +148,14 @@ std::vector<Screen> screens() {
       {"inventory", [](GameController& c) { c.handle_key(Key::I); },
        [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"camp", [](GameController& c) { c.handle_key(Key::C); }, [](GameController& c) { c.handle_key(Key::ESCAPE); }},
+      // A hunt left to itself: the animals cross, the sight sways; it ends after 40 s.
+      {"hunt", [](GameController& c) { c.handle_key(Key::H); },
+       [](GameController& c) {
+         c.handle_key(Key::ESCAPE);
+         c.frame_presented();
+         c.handle_key(Key::RETURN);
+       },
+       38.0},
       {"event",
        [](GameController& c) {
          wait_for_prefetched_event(c);
@@ -263,7 +271,7 @@ int measure(double seconds_per_screen, bool small_window, std::optional<bool> so
                "frames/s", "RSS MB", seconds_per_screen);
   for (const Screen& screen : screens()) {
     const std::string name = screen.name;
-    if (small_window && name != "travel, video" && name != "loading" && name != "waiting") continue;
+    if (small_window && name != "travel, video" && name != "loading" && name != "waiting" && name != "hunt") continue;
     // The sound comparison: the travel screen with its video and a static screen.
     if (sound && name != "travel, video" && name != "inventory") continue;
     const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);

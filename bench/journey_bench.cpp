@@ -5,7 +5,10 @@
 // between two showings of the same event, the share of the deck's events tied to no
 // place and the share of journeys that showed a deck event twice, landmarks reached
 // and logged; then the victory rate, the survivors at the end (over all journeys and
-// over the victories), the mean days and what ended the journeys.
+// over the victories), the mean days and what ended the journeys. The careful player
+// plays twice: once without hunting and once hunting when the food runs short, through
+// the hunt's own simulation with a scripted aim (ScriptedHunter); for it the closing
+// lines give the hunts, the meat they brought and the rounds they cost.
 //
 //   journey_bench [journeys] [seed] [--seven] [--give-up]
 //
@@ -17,6 +20,7 @@
 // were launched, which keeps a journey reproducible.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -24,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -33,6 +38,8 @@
 #include "core/base/random.hpp"
 #include "core/events/fallback_deck.hpp"
 #include "core/events/shared_deck.hpp"
+#include "core/hunt/hunt.hpp"
+#include "core/hunt/hunt_yield.hpp"
 #include "core/runner/game_controller.hpp"
 #include "core/runner/travel_day.hpp"
 #include "core/trail/trail_loader.hpp"
@@ -83,7 +90,7 @@ class GivenUpClient final : public gateway::GeminiClient {
   void request_shutdown() override {}
 };
 
-enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS };
+enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS, CAREFUL_HUNTER };
 
 const char* player_name(Player p) {
   switch (p) {
@@ -91,6 +98,7 @@ const char* player_name(Player p) {
     case Player::RANDOM_OPEN: return "random open choice";
     case Player::CAREFUL: return "careful";
     case Player::RECKLESS: return "reckless (careful choices, grueling on bare bones, never rests)";
+    case Player::CAREFUL_HUNTER: return "careful, hunting when the food runs short";
   }
   return "";
 }
@@ -108,6 +116,99 @@ double supply_score(const state::GameState& s) {
          0.15 * static_cast<double>(s.money) + 0.05 * static_cast<double>(s.ammo) +
          4.0 * static_cast<double>(s.item_count("itm_medicine"));
 }
+
+// A player on the hunting screen, scripted: it sees the field REACTION_SECONDS late,
+// leads its mark by the speed it saw, picks the heaviest animal wholly in sight, moves
+// the sight at the keys' full speed, and fires when the swaying sight is within
+// FIRE_WITHIN pixels of where it means to hit; each shot also goes off by a normal
+// error of AIM_ERROR pixels (its accuracy). It stops once the meat shot reaches what the
+// party can carry, or after MAX_ROUNDS rounds.
+class ScriptedHunter {
+ public:
+  static constexpr double REACTION_SECONDS = 0.35;
+  static constexpr double AIM_ERROR = 8.0;
+  static constexpr double FIRE_WITHIN = 4.0;
+  static constexpr int MAX_ROUNDS = 10;
+  static constexpr double FRAME = 1.0 / 60.0;
+
+  explicit ScriptedHunter(std::uint64_t seed) : rng_(seed) {}
+
+  // Plays the controller's hunt to its end and goes back to the trail.
+  void play(GameController& game) {
+    using hunt::Hunt;
+    runner::Clock::time_point now{};
+    game.hunt_step(now, {});
+    std::deque<std::pair<double, std::vector<hunt::Animal>>> seen;
+    std::optional<int> mark;
+    ui::Point offset;
+    const std::int64_t carry = hunt::carry_limit(game.game_state());
+    int fired = 0;
+    while (game.hunt() && !game.hunt()->finished()) {
+      const Hunt& h = *game.hunt();
+      seen.emplace_back(h.elapsed(), h.animals());
+      while (seen.size() > 1 && seen[1].first <= h.elapsed() - REACTION_SECONDS) seen.pop_front();
+      const auto& view = seen.front().second;
+      if (h.meat_shot_lb() >= carry || fired >= MAX_ROUNDS) {
+        game.handle_hunt_input(runner::Key::ESCAPE);
+        break;
+      }
+      // The mark: kept while it is seen standing; else the heaviest wholly in sight.
+      const hunt::Animal* target = nullptr;
+      for (const auto& a : view) {
+        if (mark && a.id == *mark && !a.down) target = &a;
+      }
+      if (!target) {
+        for (const auto& a : view) {
+          const ui::Rect b = a.bounds();
+          if (a.down || b.x < 0 || b.x + b.w > hunt::FIELD_WIDTH) continue;
+          if (!target || hunt::traits(a.species).meat_lb > hunt::traits(target->species).meat_lb) target = &a;
+        }
+        mark = target ? std::optional(target->id) : std::nullopt;
+      }
+      hunt::HuntInput input;
+      if (target) {
+        const ui::Rect b = target->bounds();
+        const double lead = h.elapsed() - seen.front().first;
+        const double goal_x = b.x + b.w / 2.0 + target->vx * lead + offset.x;
+        const double goal_y = b.y + b.h / 2.0 + target->vy * lead + offset.y;
+        const double sway_x = h.sway_x();
+        const double sway_y = h.sway_y();
+        const double step = hunt::AIM_SPEED * FRAME;
+        input.aim_x = std::clamp((goal_x - sway_x - h.sight_x()) / step, -1.0, 1.0);
+        input.aim_y = std::clamp((goal_y - sway_y - h.sight_y()) / step, -1.0, 1.0);
+        const ui::Point at = h.aim_point();
+        if (std::hypot(at.x - goal_x, at.y - goal_y) <= FIRE_WITHIN && !h.reloading()) {
+          game.handle_hunt_input(runner::Key::SPACE);
+          ++fired;
+          std::normal_distribution<double> error(0.0, AIM_ERROR);
+          offset = ui::Point{static_cast<int>(std::lround(error(rng_))), static_cast<int>(std::lround(error(rng_)))};
+          if (!game.hunt() || game.hunt()->finished()) break;
+        }
+      }
+      now += std::chrono::microseconds(16667);
+      game.hunt_step(now, input);
+    }
+    if (game.mode() == GameMode::HUNT && game.hunt()) {
+      const Hunt& h = *game.hunt();
+      ++hunts;
+      rounds += static_cast<std::int64_t>(h.shots().size());
+      hits += h.hits();
+      shot_lb += h.meat_shot_lb();
+      carried_lb += std::min(h.meat_shot_lb(), carry);
+    }
+    game.frame_presented();
+    if (game.mode() == GameMode::HUNT) game.handle_hunt_input(runner::Key::RETURN);
+  }
+
+  std::int64_t hunts = 0;
+  std::int64_t rounds = 0;
+  std::int64_t hits = 0;
+  std::int64_t shot_lb = 0;
+  std::int64_t carried_lb = 0;
+
+ private:
+  std::mt19937_64 rng_;
+};
 
 struct Journey {
   bool victory = false;
@@ -129,7 +230,9 @@ struct Journey {
 class Driver {
  public:
   Driver(const trail::TrailContent& content, Player player, std::uint64_t seed, bool give_up)
-      : route_(content.route), deck_(content.deck), player_(player), choices_(seed), give_up_(give_up) {}
+      : route_(content.route), deck_(content.deck), player_(player), choices_(seed), give_up_(give_up) {
+    hunter_ = ScriptedHunter(seed);
+  }
 
   Journey play(ConsoleCounter& console) {
     runner::ControllerServices services;
@@ -174,7 +277,7 @@ class Driver {
     while (game.mode() != GameMode::GAME_OVER && game.game_state().day < DAY_LIMIT) {
       game.rate_limit_step();  // starts a prefetch kept back while a given-up request ended
       run_workers();
-      if (player_ == Player::CAREFUL) {
+      if (player_ == Player::CAREFUL || player_ == Player::CAREFUL_HUNTER) {
         camp(game);
         if (game.mode() == GameMode::GAME_OVER || game.game_state().day >= DAY_LIMIT) break;
       }
@@ -255,6 +358,16 @@ class Driver {
     } else {
       game.set_rations(state::Rations::BARE_BONES);
     }
+    // Hunting: when the food will not last the miles left, with rounds to spare, and not
+    // on ground hunted in the last three days.
+    if (player_ == Player::CAREFUL_HUNTER && food_days < days_left && s.ammo >= MIN_HUNTING_AMMO &&
+        (s.hunts.empty() || s.day + 1 - s.hunts.back().day >= 3)) {
+      game.start_hunt();
+      if (game.mode() == GameMode::HUNT) {
+        hunter_.play(game);
+        return;
+      }
+    }
     if (weakest < REST_BELOW && s.food > 0 && s.water > 0) {
       game.set_pace(state::Pace::STEADY);
       game.rest(2);
@@ -272,7 +385,9 @@ class Driver {
 
  public:
   static constexpr int REST_BELOW = 50;
+  static constexpr int MIN_HUNTING_AMMO = 5;
   int rested_ = 0;
+  ScriptedHunter hunter_{0};
 
  private:
   void run_held() {
@@ -320,7 +435,8 @@ class Driver {
       case Player::FIRST_OPEN: return open.front();
       case Player::RANDOM_OPEN: return open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(choices_)];
       case Player::CAREFUL:
-      case Player::RECKLESS: break;
+      case Player::RECKLESS:
+      case Player::CAREFUL_HUNTER: break;
     }
     std::size_t best = open.front();
     double best_score = -1e18;
@@ -396,7 +512,8 @@ int main(int argc, char** argv) {
               seven ? "the seven events in code and no landmarks"
                     : (std::to_string(content.deck->events.size()) + " deck events beside the seven, " +
                        std::to_string(content.route->landmarks().size()) + " landmarks").c_str());
-  for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS}) {
+  for (const Player player :
+       {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS, Player::CAREFUL_HUNTER}) {
     base::seed_random(seed);
     Driver driver(content, player, seed, give_up);
     std::vector<Journey> results;
@@ -454,6 +571,19 @@ int main(int argc, char** argv) {
                 victories, all_dead, broken, unfinished);
     if (driver.rested_ > 0) {
       std::printf("  days rested            mean %6.1f\n", driver.rested_ / static_cast<double>(results.size()));
+    }
+    if (const ScriptedHunter& h = driver.hunter_; h.hunts > 0) {
+      const auto per = [](std::int64_t total, std::int64_t count) {
+        return count > 0 ? static_cast<double>(total) / static_cast<double>(count) : 0.0;
+      };
+      std::printf("  hunts                  mean %6.2f a journey (scripted aim: %.2f s reaction, %.0f px error, fires "
+                  "within %.0f px)\n",
+                  per(h.hunts, static_cast<std::int64_t>(results.size())), ScriptedHunter::REACTION_SECONDS,
+                  ScriptedHunter::AIM_ERROR, ScriptedHunter::FIRE_WITHIN);
+      std::printf("  food per hunt          mean %6.1f lb carried (%.1f lb shot), %.2f rounds, %.0f %% hits\n",
+                  per(h.carried_lb, h.hunts), per(h.shot_lb, h.hunts), per(h.rounds, h.hunts),
+                  100.0 * per(h.hits, h.rounds));
+      std::printf("  food per round         mean %6.1f lb carried\n", per(h.carried_lb, h.rounds));
     }
   }
   return 0;

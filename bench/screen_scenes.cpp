@@ -8,6 +8,7 @@
 #include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
+#include "shell/screens/hunt_screen.hpp"
 #include "shell/screens/inventory_screen.hpp"
 #include "shell/screens/loading_screen.hpp"
 #include "shell/screens/resolution_screen.hpp"
@@ -192,6 +193,29 @@ std::vector<ScreenScene> screen_scenes() {
                       for (const auto& m : camped->party) model.party.push_back({m.name, m.health});
                       ui::render_camp_screen(ui, model);
                     }});
+  // Hunts on the plains and in the mountains, a few seconds in, with one shot fired at
+  // the first animal in sight; frame n is n sixtieths of a second later.
+  for (const auto& [name, stretch] : {std::pair{"hunt_plains", "Western Plains"}, {"hunt_mountains", "Rocky Mountains"}}) {
+    scenes.push_back({name, [stretch](ui::GameUI& ui, int frame) {
+                        hunt::HuntSetup setup;
+                        setup.stretch = stretch;
+                        setup.rounds = 20;
+                        setup.hunter_skill = 6;
+                        setup.seed = 1850;
+                        hunt::Hunt h(setup);
+                        h.advance(3.0, {});
+                        if (!h.animals().empty()) {
+                          const ui::Rect b = h.animals().front().bounds();
+                          h.advance(0, hunt::HuntInput{0, 0, ui::Point{b.x + b.w / 2, b.y + b.h / 2}});
+                          h.fire();
+                        }
+                        h.advance(0.1 + frame / 60.0, hunt::HuntInput{0.3, -0.2, std::nullopt});
+                        const ui::HuntLayout layout = ui::hunt_layout(ui.width(), ui.height());
+                        ui::HuntView view;
+                        view.draw(ui, ui::hunt_screen_model(h, layout, 200, ""));
+                        view.release();
+                      }});
+  }
   return scenes;
 }
 

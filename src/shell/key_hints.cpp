@@ -61,8 +61,15 @@ HintLine game_over_hint_line(int width) {
 }
 
 HintLine camp_hint_line(Point centre) {
-  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Rest  \u2022  ", std::nullopt},
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Rest/Hunt  \u2022  ", std::nullopt},
                    {"[ESC] Back to the Trail", Key::ESCAPE}},
+                  FontRole::BODY, centre, OFF_WHITE};
+}
+
+HintLine hunt_hint_line(Point centre, bool finished) {
+  if (finished) return HintLine{{{"[ENTER] Back to the Trail", Key::RETURN}}, FontRole::BODY, centre, OFF_WHITE};
+  return HintLine{{{"[ARROWS/MOUSE/STICK] Aim  \u2022  [SPACE/CLICK/A] Fire  \u2022  ", std::nullopt},
+                   {"[ESC] End the Hunt", Key::ESCAPE}},
                   FontRole::BODY, centre, OFF_WHITE};
 }
 

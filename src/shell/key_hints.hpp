@@ -52,6 +52,9 @@ HintLine resolution_hint_line(int width);
 HintLine game_over_hint_line(int width);
 HintLine inventory_hint_line(int width);
 HintLine camp_hint_line(Point centre);  // at the camp layout's hint centre
+// The hunt's, at its layout's hint centre: how to aim, fire and end while it runs; the
+// way back to the trail once it has ended.
+HintLine hunt_hint_line(Point centre, bool finished);
 
 // A hint in its hover shade: lighter where it is light on a dark fill (so it reads at
 // least as well), the same where it is dark on a light one; the line under it marks it

@@ -48,6 +48,13 @@ std::vector<CampRow> make_rows() {
         c.set_departure(choices[static_cast<std::size_t>(stepped(index, step, static_cast<int>(choices.size())))]);
       },
       nullptr, [](const GameController& c) { return c.game_state().day == 1; }});
+  rows.push_back(CampRow{
+      "Hunt",
+      [](const GameController& c) {
+        const state::Amount rounds = c.game_state().ammo;
+        return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
+      },
+      nullptr, [](GameController& c) { c.start_hunt(); }, nullptr});
   return rows;
 }
 

@@ -29,7 +29,7 @@ struct CampRow {
   std::function<bool(const GameController&)> shown;
 };
 
-// Pace, rations, rest and, on day 1 only, the departure, in that order.
+// Pace, rations, rest, on day 1 only the departure, and the hunt, in that order.
 const std::vector<CampRow>& camp_rows();
 
 // What the camp screen shows, from the controller as it stands.

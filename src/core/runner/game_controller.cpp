@@ -6,6 +6,7 @@
 
 #include "core/base/console.hpp"
 #include "core/base/random.hpp"
+#include "core/hunt/hunt.hpp"
 #include "core/runner/travel_day.hpp"
 
 namespace wayfarrow::runner {
@@ -76,6 +77,7 @@ void GameController::handle_key(Key key) {
     case GameMode::INVENTORY: handle_inventory_input(key); break;
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
     case GameMode::CAMP: handle_camp_input(key); break;
+    case GameMode::HUNT: handle_hunt_input(key); break;
   }
 }
 
@@ -101,6 +103,7 @@ void GameController::handle_travel_input(Key key) {
       mode_ = GameMode::CAMP;
       camp_row_ = 0;
       break;
+    case Key::H: start_hunt(); break;
     case Key::Q: running_ = false; break;
     // Unbounded here; the log panel clamps the offset when it is next drawn.
     case Key::UP: event_log_.scroll_by(1); break;
@@ -168,6 +171,8 @@ void GameController::handle_gameover_input(Key key) {
 void GameController::restart() {
   game_state_ = state::GameState{};
   mode_ = GameMode::TRAVEL;
+  hunt_.reset();
+  hunt_result_.clear();
   days_since_event_ = 0;
   waiting_landmark_events_.clear();
   landmark_event_current_ = false;

@@ -41,6 +41,11 @@
 #include "core/state/item_catalog.hpp"
 #include "core/trail/landmarks.hpp"
 
+namespace wayfarrow::hunt {
+class Hunt;
+struct HuntInput;
+}  // namespace wayfarrow::hunt
+
 namespace wayfarrow::runner {
 
 // The loading screen's clock: monotonic, so a change of the wall clock cannot cut a
@@ -90,6 +95,9 @@ class GameController {
   // The camp screen: Up/Down choose a row, Left/Right change its value, Return acts on
   // it, Escape goes back to the trail.
   void handle_camp_input(Key key);
+  // The hunting screen: Space (a click, the pad's A) fires, Escape ends the hunt; once
+  // it has ended, Return, Space or Escape go back to the trail.
+  void handle_hunt_input(Key key);
 
   // Space in travel mode: one day on the trail with the day's rolled miles (12 to 18)
   // and the daily event roll (a uniform draw from [0, 1)).
@@ -100,6 +108,22 @@ class GameController {
   // the chosen rations, the living heal. No event falls due while resting, and the
   // days since the last event do not count on. Nothing in the other modes.
   void rest(int days);
+
+  // H on the trail and the camp's Hunt row: with a rifle in the wagon and at least one
+  // round, a hunt on the stretch where the wagon stands opens on the hunting screen
+  // ("[Hunt] Started: ..." on the console); without, one log line says why and nothing
+  // else happens. Nothing outside the trail and the camp.
+  void start_hunt();
+  // The hunting screen's step, once a frame while a hunt is under way: moves the field
+  // on to `now` (at most a tenth of a second a step, so a stalled frame skips no hunt)
+  // with the aim held as `input`. When the hunt ends the day is spent: the ammunition
+  // falls by the shots, the food rises by the meat carried, and then the day's food
+  // and water are used at the chosen rations.
+  void hunt_step(Clock::time_point now, const hunt::HuntInput& input);
+  // The hunt being played or just ended (on the hunting screen), or null.
+  const hunt::Hunt* hunt() const { return hunt_.get(); }
+  // What the ended hunt brought, as the screen and the log say it; empty while it runs.
+  const std::string& hunt_result() const { return hunt_result_; }
 
   // The camp's settings; each change writes one log line and one console line, a value
   // that is already set writes nothing. The departure changes on day 1 only.
@@ -219,6 +243,10 @@ class GameController {
   void print_food_and_date() const;
   // The close of the day that ended the journey: game-over mode and the closing lines.
   void end_journey();
+  // Fires on the hunt under way, with the cues of the shot and of its hit or miss.
+  void hunt_fire();
+  // The hunt has ended: its yield and the day it took.
+  void finish_hunt();
   // A camp setting changed: "[Camp] {text}" on the console, {text} in the log.
   void camp_line(const std::string& text);
   // A moment of the journey calls for `cue` (not while muted).
@@ -311,6 +339,10 @@ class GameController {
   std::deque<const trail::Landmark*> waiting_landmark_events_;
   bool landmark_event_current_ = false;
   bool follow_up_event_current_ = false;
+  // The hunt on the hunting screen, the clock of its last step and what it brought.
+  std::unique_ptr<hunt::Hunt> hunt_;
+  std::optional<Clock::time_point> hunt_clock_;
+  std::string hunt_result_;
   std::size_t camp_row_ = 0;
   int camp_rest_days_ = 1;
   SoundLevel sound_level_;

@@ -14,7 +14,8 @@ std::optional<Key> key_for_pad_button(PadButton button, GameMode mode) {
     case PadButton::A:
       switch (mode) {
         case GameMode::TRAVEL:
-        case GameMode::RESOLUTION: return Key::SPACE;
+        case GameMode::RESOLUTION:
+        case GameMode::HUNT: return Key::SPACE;
         case GameMode::EVENT:
         case GameMode::CAMP: return Key::RETURN;
         default: return std::nullopt;

@@ -21,6 +21,7 @@ enum class Key {
   LEFT,
   RIGHT,
   C,
+  H,
   I,
   Q,
   R,

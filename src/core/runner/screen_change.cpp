@@ -5,7 +5,10 @@ namespace wayfarrow::runner {
 bool screen_animates(GameMode mode, bool travel_video_playing) {
   switch (mode) {
     case GameMode::LOADING:
-    case GameMode::OUTCOME_WAIT: return true;
+    case GameMode::OUTCOME_WAIT:
+    // The hunting screen draws what moved on the field itself; a finished hunt moves
+    // nothing, so those frames draw nothing.
+    case GameMode::HUNT: return true;
     case GameMode::TRAVEL: return travel_video_playing;
     case GameMode::EVENT:
     case GameMode::RESOLUTION:

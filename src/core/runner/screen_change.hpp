@@ -42,7 +42,8 @@ enum class FrameWork {
 };
 
 // Whether the screen of `mode` moves on its own, frame after frame: the loading screen
-// always, the travel screen while its video plays, the others never.
+// and the hunting screen always, the travel screen while its video plays, the others
+// never.
 bool screen_animates(GameMode mode, bool travel_video_playing);
 
 class ScreenChange {

@@ -21,6 +21,7 @@
 #include "core/state/biome.hpp"
 #include "core/state/calendar.hpp"
 #include "core/state/follow_up.hpp"
+#include "core/state/hunt_record.hpp"
 #include "core/state/item_catalog.hpp"
 #include "core/state/party_member.hpp"
 #include "core/state/travel_pace.hpp"
@@ -84,6 +85,8 @@ class GameState {
   CalendarDate departure = DEFAULT_DEPARTURE;
   Pace pace = Pace::STEADY;
   Rations rations = Rations::FILLING;
+  // The hunts so far, oldest first.
+  std::vector<HuntRecord> hunts;
 
   // Field by field; two states that compare equal draw the same screens.
   friend bool operator==(const GameState&, const GameState&) = default;

@@ -318,7 +318,7 @@ TEST_F(PointerInputTest, TheCampWorksByMouseThroughTheWindowsScaling) {
   pass();
   ASSERT_EQ(controller().mode(), GameMode::CAMP);
   const ui::CampLayout layout = camp_layout_of(controller(), ui());
-  ASSERT_EQ(layout.rows.size(), 4u);
+  ASSERT_EQ(layout.rows.size(), 5u);
 
   push_motion(scaled(layout.rows[1].label));
   pass();
