@@ -4,16 +4,20 @@
 // stores (it outfits at Independence from a stated list and buys at the forts when
 // short) and without them, and the closing note sets the two victory rates side by side. Per player it prints, as means and 5th
 // percentiles over the journeys: distinct events shown, the shortest run of events
-// between two showings of the same event, landmarks reached and logged; then the
-// victory rate, the survivors at the end (over all journeys and over the victories),
-// the mean days and what ended the journeys. The careful player plays twice: once
-// without hunting and once hunting when the food runs short, through the hunt's own
-// simulation with a scripted aim (ScriptedHunter); for it the closing lines give the
-// hunts, the meat they brought and the rounds they cost.
+// between two showings of the same event, the share of the deck's events tied to no
+// place and the share of journeys that showed a deck event twice, landmarks reached
+// and logged; then the victory rate, the survivors at the end (over all journeys and
+// over the victories), the mean days and what ended the journeys. The careful player
+// plays twice: once without hunting and once hunting when the food runs short, through
+// the hunt's own simulation with a scripted aim (ScriptedHunter); for it the closing
+// lines give the hunts, the meat they brought and the rounds they cost.
 //
-//   journey_bench [journeys] [seed] [--seven]
+//   journey_bench [journeys] [seed] [--seven] [--give-up]
 //
 // --seven measures the deck as it was: the seven events in code and no landmarks.
+// --give-up plays against a Gemini that fails every request, and gives up every event
+// request still in flight when an event falls due (Escape on the loading screen), so
+// the deck also draws for requests the game no longer wants.
 // Workers run on the driver's thread between the controller's steps, in the order they
 // were launched, which keeps a journey reproducible.
 
@@ -72,6 +76,20 @@ class ConsoleCounter : public std::streambuf {
 
  private:
   std::string line_;
+};
+
+// A Gemini that fails every request at once; before failing an event request it lets
+// the driver act as if the player had pressed Escape while the request was in flight.
+class GivenUpClient final : public gateway::GeminiClient {
+ public:
+  std::function<void()> on_event_request;
+
+  using gateway::GeminiClient::generate;
+  gateway::GeminiReply generate(std::string_view, std::string_view prompt, const gateway::RequestCancel&) override {
+    if (prompt.find("PLAYER CHOSE") == std::string_view::npos && on_event_request) on_event_request();
+    return gateway::GeminiReply::failed("HTTP 503 Service Unavailable");
+  }
+  void request_shutdown() override {}
 };
 
 enum class Player { FIRST_OPEN, RANDOM_OPEN, CAREFUL, RECKLESS, CAREFUL_HUNTER, CAREFUL_NO_STORE };
@@ -212,6 +230,9 @@ struct Journey {
   int distinct = 0;
   int shortest_gap = -1;  // events between two showings of one event; -1 without a repeat
   int repeats_within_window = 0;
+  int events_drawn = 0;   // deck events shown (not landmarks' or follow-ups')
+  int location_free = 0;  // of them, those tied to no place
+  int given_up = 0;       // event requests given up on the loading screen
   int landmarks_reached = 0;
   int landmarks_logged = 0;
   bool landmark_logged_twice = false;
@@ -219,19 +240,41 @@ struct Journey {
 
 class Driver {
  public:
-  Driver(const trail::TrailContent& content, Player player, std::uint64_t seed)
-      : route_(content.route), deck_(content.deck), prices_(content.prices), player_(player), choices_(seed) {
+  Driver(const trail::TrailContent& content, Player player, std::uint64_t seed, bool give_up)
+      : route_(content.route), deck_(content.deck), prices_(content.prices), player_(player), choices_(seed),
+        give_up_(give_up) {
     hunter_ = ScriptedHunter(seed);
   }
 
   Journey play(ConsoleCounter& console) {
     runner::ControllerServices services;
-    services.run_worker = [this](std::function<void()> task) { queue_.push_back(std::move(task)); };
-    auto gateway = std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
+    GameController* playing = nullptr;
+    // Giving requests up: an event request waits (held) until an event falls due on the
+    // loading screen; outcome requests run as ever.
+    services.run_worker = [this, &playing](std::function<void()> task) {
+      const bool event_request = playing == nullptr || playing->mode() != GameMode::OUTCOME_WAIT;
+      (give_up_ && event_request ? held_ : queue_).push_back(std::move(task));
+    };
+    auto client = std::make_shared<GivenUpClient>();
+    auto gateway = give_up_ ? std::make_shared<gateway::GeminiGateway>(
+                                  "bench-key", gateway::GeminiClientLibrary{"bench", [client](const std::string&) {
+                                    return client;
+                                  }})
+                            : std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
     gateway->fallback_deck().shared()->set_content(deck_);
     GameController game(gateway, services, route_);
     game.set_price_table(prices_);
+    playing = &game;
+    int given_up = 0;
+    // The worker runs between the controller's steps; an event request it makes while
+    // the loading screen waits for it is given up, as Escape would.
+    client->on_event_request = [&game, &given_up] {
+      if (game.mode() != GameMode::LOADING) return;
+      game.handle_loading_input(runner::Key::ESCAPE);
+      ++given_up;
+    };
     game.restart();  // a journey of its own: the deck's history starts empty
+    run_held();      // the first request, given up by the restart, ends
     run_workers();
     console.landmark_lines = 0;
     console.landmarks_logged.clear();
@@ -246,6 +289,8 @@ class Driver {
       game.set_rations(state::Rations::BARE_BONES);
     }
     while (game.mode() != GameMode::GAME_OVER && game.game_state().day < DAY_LIMIT) {
+      game.rate_limit_step();  // starts a prefetch kept back while a given-up request ended
+      run_workers();
       if (player_ == Player::CAREFUL || player_ == Player::CAREFUL_HUNTER) shop(game);
       if (player_ == Player::CAREFUL || player_ == Player::CAREFUL_HUNTER || player_ == Player::CAREFUL_NO_STORE) {
         camp(game);
@@ -254,12 +299,24 @@ class Driver {
       game.advance_travel(base::random_int(runner::MIN_ROLLED_MILES, runner::MAX_ROLLED_MILES), base::random_unit());
       run_workers();
       if (game.mode() == GameMode::LOADING) {
+        // The held request goes out now, and is given up while it is in flight.
+        run_held();
         // Off line the worker has delivered by now; the loading step adopts it.
         game.loading_step(runner::Clock::now());
         run_workers();
       }
       if (game.mode() != GameMode::EVENT) continue;
-      if (!game.landmark_event_current()) shown.push_back(game.current_event()->event_id);
+      if (!game.landmark_event_current() && !game.follow_up_event_current()) {
+        const std::string& id = game.current_event()->event_id;
+        shown.push_back(id);
+        ++j.events_drawn;
+        const events::DeckEvent* entry = deck_->find(id);
+        j.location_free += entry == nullptr || entry->location_free() ? 1 : 0;
+      }
+      if (game.every_choice_locked()) {
+        game.handle_event_input(runner::Key::ESCAPE);
+        continue;
+      }
       ++j.events;
       game.resolve_choice(pick(game));
       run_workers();
@@ -271,6 +328,7 @@ class Driver {
     j.wagon_broken = !s.victory && s.is_game_over && s.wagon_health <= 0;
     j.days = static_cast<int>(s.day);
     j.survivors = static_cast<int>(std::count_if(s.party.begin(), s.party.end(), [](const auto& m) { return m.health > 0; }));
+    j.given_up = given_up;
     j.distinct = static_cast<int>(std::set<std::string>(shown.begin(), shown.end()).size());
     std::map<std::string, std::size_t> last;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -281,9 +339,11 @@ class Driver {
       }
       last[shown[i]] = i;
     }
-    j.landmarks_reached = static_cast<int>(route_->reached_between(0, s.miles_traveled).size());
+    // A landmark the journey bypassed (a cutoff) is neither reached nor logged.
+    j.landmarks_reached = static_cast<int>(route_->reached_between(0, s.miles_traveled, &s.flags).size());
     j.landmarks_logged = console.landmark_lines;
     j.landmark_logged_twice = console.repeated_landmark_lines > 0;
+    run_held();  // a request still held ends before quitting, which waits for workers
     game.shut_down();
     run_workers();
     return j;
@@ -399,6 +459,14 @@ class Driver {
   std::string shopped_at_;
 
  private:
+  void run_held() {
+    while (!held_.empty()) {
+      auto task = std::move(held_.front());
+      held_.pop_front();
+      task();
+    }
+  }
+
   void run_workers() {
     while (!queue_.empty()) {
       auto task = std::move(queue_.front());
@@ -458,7 +526,9 @@ class Driver {
   std::shared_ptr<const store::PriceTable> prices_;
   Player player_;
   std::mt19937_64 choices_;
+  bool give_up_ = false;
   std::deque<std::function<void()>> queue_;
+  std::deque<std::function<void()>> held_;
 };
 
 double mean(const std::vector<double>& values) {
@@ -486,11 +556,14 @@ int main(int argc, char** argv) {
   int journeys = 1000;
   std::uint64_t seed = 2026;
   bool seven = false;
+  bool give_up = false;
   std::vector<std::string> numbers;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seven") {
       seven = true;
+    } else if (arg == "--give-up") {
+      give_up = true;
     } else {
       numbers.push_back(arg);
     }
@@ -504,7 +577,8 @@ int main(int argc, char** argv) {
   if (!seven) content = trail::load_game_trail();
   std::cout.rdbuf(original);
 
-  std::printf("Journey benchmark: %d off-line journeys per player, seed %llu, %s\n", journeys,
+  std::printf("Journey benchmark: %d off-line journeys per player%s, seed %llu, %s\n", journeys,
+              give_up ? " (every event request in flight when an event falls due given up)" : "",
               static_cast<unsigned long long>(seed),
               seven ? "the seven events in code and no landmarks"
                     : (std::to_string(content.deck->events.size()) + " deck events beside the seven, " +
@@ -513,7 +587,7 @@ int main(int argc, char** argv) {
   for (const Player player : {Player::FIRST_OPEN, Player::RANDOM_OPEN, Player::CAREFUL, Player::RECKLESS,
                               Player::CAREFUL_HUNTER, Player::CAREFUL_NO_STORE}) {
     base::seed_random(seed);
-    Driver driver(content, player, seed);
+    Driver driver(content, player, seed, give_up);
     std::vector<Journey> results;
     std::cout.rdbuf(&counter);
     for (int i = 0; i < journeys; ++i) results.push_back(driver.play(counter));
@@ -535,7 +609,13 @@ int main(int argc, char** argv) {
       return j.victory ? std::optional<double>(j.survivors) : std::nullopt;
     });
     int victories = 0, all_dead = 0, broken = 0, unfinished = 0, logged_wrong = 0;
+    long long deck_events = 0, location_free = 0, given_up = 0;
+    int with_repeat = 0;
     for (const auto& j : results) {
+      deck_events += j.events_drawn;
+      location_free += j.location_free;
+      given_up += j.given_up;
+      with_repeat += j.shortest_gap >= 0 ? 1 : 0;
       victories += j.victory;
       broken += j.wagon_broken;
       all_dead += !j.victory && !j.wagon_broken && j.survivors == 0;
@@ -547,6 +627,12 @@ int main(int argc, char** argv) {
                 mean(distinct), percentile5(distinct), mean(distinct100), distinct100.size());
     std::printf("  shortest repeat gap    mean %6.1f  p5 %5.0f   (%zu journeys with a repeat; repeats within 15: %.0f)\n",
                 mean(gaps), percentile5(gaps), gaps.size(), mean(within) * static_cast<double>(results.size()));
+    std::printf("  location-free share    %5.1f %% of %lld deck events\n",
+                deck_events > 0 ? 100.0 * static_cast<double>(location_free) / static_cast<double>(deck_events) : 0.0,
+                deck_events);
+    std::printf("  journeys with a repeat %5.1f %%  (a deck event shown twice)\n",
+                100.0 * with_repeat / static_cast<double>(results.size()));
+    if (given_up > 0) std::printf("  requests given up      %lld\n", given_up);
     std::printf("  landmarks reached      mean %6.1f  p5 %5.0f\n", mean(reached), percentile5(reached));
     std::printf("  landmarks logged       mean %6.1f  p5 %5.0f   (journeys logging other than each reached one once: %d)\n",
                 mean(logged), percentile5(logged), logged_wrong);

@@ -135,6 +135,12 @@ std::vector<ScreenScene> screen_scenes() {
   poor->money = 22;
   const auto fort = std::make_shared<events::EventDraft>(deck_event(*deck, "fallback_fort"));
   scenes.push_back({"event_7", [poor, fort](ui::GameUI& ui, int) { ui::render_event_screen(ui, *fort, *poor, 3); }});
+  // A generated event whose every choice is locked for this party: the hint offers Escape.
+  auto locked = five_choice_event();
+  locked.choices = {locked.choices[0], locked.choices[2], locked.choices[4]};
+  locked.choices[0] = {"pay", "Pay the ferryman (400 coins)", {events::Prerequisite{"min_resource", "money", events::Number(400)}}};
+  locked.choices[2].prerequisites = {events::Prerequisite{"skill_check", "guide", events::Number(8)}};
+  add_event("event_locked", std::move(locked), 0);
 
   // Frame 0 is the moment 1.26 s into the wait; later frames move on, and the loop draws
   // only what moved since the frame before.

@@ -41,7 +41,12 @@ HintLine wait_hint_line(int width, std::string_view hint) {
   return HintLine{{{hint, Key::ESCAPE}}, FontRole::BODY, Point{width / 2, 650}, LOADING_HINT_COLOUR};
 }
 
-HintLine event_hint_line(const EventScreenLayout& layout) {
+HintLine event_hint_line(const EventScreenLayout& layout, bool every_choice_locked) {
+  // With nothing to confirm, the way on is Escape.
+  if (every_choice_locked) {
+    return HintLine{{{"[UP/DOWN] Navigate  |  ", std::nullopt}, {"[ESC] Move on", Key::ESCAPE}},
+                    FontRole::BODY, layout.hint_centre, LIGHT_GRAY};
+  }
   return HintLine{{{"[UP/DOWN] Navigate  |  ", std::nullopt}, {"[ENTER] Confirm", Key::RETURN}},
                   FontRole::BODY, layout.hint_centre, LIGHT_GRAY};
 }

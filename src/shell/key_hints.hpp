@@ -46,7 +46,8 @@ inline constexpr std::string_view OUTCOME_WAIT_HINT = "[ESC] Use Built-in Outcom
 
 // The hint lines of the screens, for a canvas `width` wide.
 HintLine wait_hint_line(int width, std::string_view hint);  // the loading and outcome-wait screens
-HintLine event_hint_line(const EventScreenLayout& layout);
+// The event screen's line; when no choice is open to the party it offers Escape to move on.
+HintLine event_hint_line(const EventScreenLayout& layout, bool every_choice_locked = false);
 HintLine resolution_hint_line(int width);
 HintLine game_over_hint_line(int width);
 HintLine inventory_hint_line(int width);

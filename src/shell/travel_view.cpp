@@ -67,6 +67,8 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::
   if (route != nullptr) {
     // Shape, not colour alone, tells them apart: reached ones filled, those ahead hollow.
     for (const trail::Landmark& landmark : route->landmarks()) {
+      // A landmark the wagon's road bypasses is not on this journey's line.
+      if (landmark.skipped(game_state.flags)) continue;
       const Rect mark = timeline_landmark_mark(timeline.bar, landmark.mile, total);
       if (landmark.mile <= miles) {
         fill_rect(renderer, OFF_WHITE, mark);
@@ -74,7 +76,7 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::
         draw_rect_outline(renderer, OFF_WHITE, mark, 1);
       }
     }
-    if (const auto next = trail::next_landmark_text(*route, miles)) {
+    if (const auto next = trail::next_landmark_text(*route, miles, &game_state.flags)) {
       ui.draw_text(*next, FontRole::TINY, OFF_WHITE, timeline.next_landmark_centre.x, timeline.next_landmark_centre.y,
                    TextAnchor::CENTER);
     }

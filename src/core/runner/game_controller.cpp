@@ -181,6 +181,7 @@ void GameController::restart() {
   landmark_event_current_ = false;
   store_fort_.clear();
   store_visit_ = StoreVisit{};
+  follow_up_event_current_ = false;
   // What the deck showed in the last journey no longer keeps it from being drawn.
   gemini_->fallback_deck().new_journey();
   console_blank_line();
@@ -239,13 +240,12 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   // A delivered event is kept: it was written from the state of the day its worker
   // started, and its locks are computed from today's state when it is shown.
   if (days_since_event_ >= event_frequency_ - 1) start_prefetch();
-  // A landmark's own event takes the place of the day's roll; a prefetched event stays
-  // in its slot for a later day.
-  if (!waiting_landmark_events_.empty()) {
-    show_landmark_event();
-  } else if (should_trigger_event(event_roll)) {
-    trigger_event(services_.now());
-  }
+  // A landmark's own event takes the place of the day's roll, and so does a follow-up
+  // that falls due (after the landmark's, on a later day); a prefetched event stays in
+  // its slot for a later day.
+  count_down_follow_ups();
+  if (show_landmark_event() || show_due_follow_up()) return;
+  if (should_trigger_event(event_roll)) trigger_event(services_.now());
 }
 
 void GameController::end_journey() {

@@ -241,6 +241,12 @@ class GameController {
   const trail::Route& route() const { return *route_; }
   // True while the current event is a landmark's own.
   bool landmark_event_current() const { return landmark_event_current_; }
+  // True while the current event is a follow-up a choice queued (built in, like a
+  // landmark's: its outcome comes from the data, with no request).
+  bool follow_up_event_current() const { return follow_up_event_current_; }
+  // True when an event is shown and not one of its choices is open to this party: the
+  // event screen then offers Escape to move on.
+  bool every_choice_locked() const;
   const monitor::FallbackMonitor& fallback_monitor() const { return *fallback_monitor_; }
   const gateway::GeminiGateway& gemini() const { return *gemini_; }
   // The mailbox, for tests that need to wait for the workers.
@@ -301,8 +307,17 @@ class GameController {
   // Logs the landmarks a day from `before` miles reached and queues their events; true
   // when it reached any.
   bool reach_landmarks(std::int64_t before);
-  // Shows the first waiting landmark event in place of the day's roll.
-  void show_landmark_event();
+  // Shows the first waiting landmark event that fits the journey in place of the day's
+  // roll, passing over those that do not; true when one is shown.
+  bool show_landmark_event();
+  // Counts a travel day off every queued follow-up.
+  void count_down_follow_ups();
+  // Shows the first follow-up that has fallen due and still fits, in place of the
+  // day's roll, dropping (with a console line) every due one before it that does not;
+  // true when one is shown.
+  bool show_due_follow_up();
+  // Escape on an event whose every choice is locked: it ends without effect.
+  void move_on();
   // Steps 7 to 10 of a resolved choice: applies the outcome (or the default one when
   // there is none), logs it, records a fallback with its own reason, and shows it.
   void apply_outcome(const std::optional<events::EventResolution>& resolution, const gateway::RequestReport* report);
@@ -350,6 +365,7 @@ class GameController {
   // Landmark events reached and not yet shown, one a day, in route order.
   std::deque<const trail::Landmark*> waiting_landmark_events_;
   bool landmark_event_current_ = false;
+  bool follow_up_event_current_ = false;
   // The hunt on the hunting screen, the clock of its last step and what it brought.
   std::unique_ptr<hunt::Hunt> hunt_;
   std::optional<Clock::time_point> hunt_clock_;

@@ -40,7 +40,8 @@ std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::Ga
   const int width = ui.width();
   const int height = ui.height();
   if (event_shown(c)) {
-    return ui::hint_buttons(ui, ui::event_hint_line(ui::event_screen_layout(width, height, choice_count(c))));
+    return ui::hint_buttons(
+        ui, ui::event_hint_line(ui::event_screen_layout(width, height, choice_count(c)), c.every_choice_locked()));
   }
   switch (c.mode()) {
     case GameMode::TRAVEL:
