@@ -131,7 +131,7 @@ TEST_F(StoreTest, OpenOnlyAtIndependenceBeforeTravelAndAtAFortOnItsDayAndWhileRe
 
 TEST_F(StoreTest, TheCampShowsAStoreRowOnlyWhereOneIsOpenAndReturnOpensIt) {
   game_.handle_key(Key::C);
-  EXPECT_EQ(camp_labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Departure", "Store"}));
+  EXPECT_EQ(camp_labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Departure", "Hunt", "Store"}));
   EXPECT_EQ(camp_screen_model(game_).rows.back().value, "Independence");
   game_.handle_key(Key::UP);  // from the first row round to the last, the store
   game_.handle_key(Key::RETURN);
@@ -142,11 +142,11 @@ TEST_F(StoreTest, TheCampShowsAStoreRowOnlyWhereOneIsOpenAndReturnOpensIt) {
 
   travel(15);
   game_.handle_key(Key::C);
-  EXPECT_EQ(camp_labels(), (std::vector<std::string>{"Pace", "Rations", "Rest"}));
+  EXPECT_EQ(camp_labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Hunt"}));
   game_.handle_key(Key::ESCAPE);
   travel(10);
   game_.handle_key(Key::C);
-  EXPECT_EQ(camp_labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Store"}));
+  EXPECT_EQ(camp_labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Hunt", "Store"}));
   EXPECT_EQ(camp_screen_model(game_).rows.back().value, "Fort Able");
 }
 

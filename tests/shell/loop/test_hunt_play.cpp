@@ -183,7 +183,9 @@ TEST_F(HuntPlayTest, AVirtualPadOpensTheHuntFromTheCampAimsWithTheStickAndFires)
   plug_pad();
   press(SDL_CONTROLLER_BUTTON_X);
   ASSERT_EQ(controller().mode(), GameMode::CAMP);
-  press(SDL_CONTROLLER_BUTTON_DPAD_UP);  // from the first row to the last, the hunt
+  // From the first row up to the last (Independence's store) and one more up, the hunt.
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
   press(SDL_CONTROLLER_BUTTON_A);
   ASSERT_EQ(controller().mode(), GameMode::HUNT);
   pass();

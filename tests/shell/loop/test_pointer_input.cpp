@@ -318,7 +318,7 @@ TEST_F(PointerInputTest, TheCampWorksByMouseThroughTheWindowsScaling) {
   pass();
   ASSERT_EQ(controller().mode(), GameMode::CAMP);
   const ui::CampLayout layout = camp_layout_of(controller(), ui());
-  ASSERT_EQ(layout.rows.size(), 5u);  // pace, rations, rest, the departure and Independence's store
+  ASSERT_EQ(layout.rows.size(), 6u);  // pace, rations, rest, the departure, the hunt and Independence's store
 
   push_motion(scaled(layout.rows[1].label));
   pass();
@@ -360,8 +360,8 @@ TEST_F(PointerInputTest, TheStoreWorksByMouseThroughTheWindowsScaling) {
   push_click(scaled(button(Key::C)));
   pass();
   const ui::CampLayout camp = camp_layout_of(controller(), ui());
-  ASSERT_EQ(camp.rows.size(), 5u);
-  push_click(scaled(camp.rows[4].label));
+  ASSERT_EQ(camp.rows.size(), 6u);
+  push_click(scaled(camp.rows[5].label));
   pass();
   ASSERT_EQ(controller().mode(), GameMode::STORE);
 
