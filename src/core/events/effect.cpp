@@ -196,9 +196,17 @@ bool apply_unchecked(const Effect& effect, GameState& game_state) {
     case EffectType::START_CONDITION:
       start_condition(game_state, effect);
       return true;
+    case EffectType::QUEUE_FOLLOWUP: {
+      // The event named falls due two to five travel days from now; whether it still
+      // fits, and whether any event has that id at all, is decided when it is due.
+      const auto* given = present_value(effect.target);
+      if (given == nullptr || !given->is_string() || given->get_ref<const std::string&>().empty()) return true;
+      game_state.follow_ups.push_back(
+          {given->get<std::string>(), base::random_int(state::MIN_FOLLOW_UP_DAYS, state::MAX_FOLLOW_UP_DAYS)});
+      return true;
+    }
     case EffectType::MODIFY_STAT:
-    case EffectType::QUEUE_FOLLOWUP:
-      // Accepted for the replies' sake; the state has nothing these change.
+      // Accepted for the replies' sake; the state has nothing this changes.
       return true;
   }
   return true;

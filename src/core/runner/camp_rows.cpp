@@ -48,6 +48,21 @@ std::vector<CampRow> make_rows() {
         c.set_departure(choices[static_cast<std::size_t>(stepped(index, step, static_cast<int>(choices.size())))]);
       },
       nullptr, [](const GameController& c) { return c.game_state().day == 1; }});
+  rows.push_back(CampRow{
+      "Hunt",
+      [](const GameController& c) {
+        const state::Amount rounds = c.game_state().ammo;
+        return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
+      },
+      nullptr, [](GameController& c) { c.start_hunt(); }, nullptr});
+  rows.push_back(CampRow{
+      "Store",
+      [](const GameController& c) {
+        const store::StorePrices* store = c.store_here();
+        return store != nullptr ? store->name : std::string();
+      },
+      nullptr, [](GameController& c) { c.open_store(); },
+      [](const GameController& c) { return c.store_here() != nullptr; }});
   // Shown while the journey has conditions: Left/Right choose whom, Return gives a dose.
   rows.push_back(CampRow{
       "Medicine",

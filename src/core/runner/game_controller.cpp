@@ -7,6 +7,7 @@
 #include "core/base/console.hpp"
 #include "core/base/random.hpp"
 #include "core/hazards/weather_day.hpp"
+#include "core/hunt/hunt.hpp"
 #include "core/runner/travel_day.hpp"
 
 namespace wayfarrow::runner {
@@ -29,7 +30,8 @@ GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, 
       gemini_(std::move(gateway)),
       fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
       mailbox_(std::make_shared<WorkerMailbox>()),
-      route_(route ? std::move(route) : std::make_shared<const trail::Route>()) {
+      route_(route ? std::move(route) : std::make_shared<const trail::Route>()),
+      store_goods_(store::store_goods(item_catalog_)) {
   print_banner();
   sync_gemini_status();
   console_line("[Init] Prefetching first event...");
@@ -77,6 +79,8 @@ void GameController::handle_key(Key key) {
     case GameMode::INVENTORY: handle_inventory_input(key); break;
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
     case GameMode::CAMP: handle_camp_input(key); break;
+    case GameMode::HUNT: handle_hunt_input(key); break;
+    case GameMode::STORE: handle_store_input(key); break;
   }
 }
 
@@ -102,6 +106,8 @@ void GameController::handle_travel_input(Key key) {
       mode_ = GameMode::CAMP;
       camp_row_ = 0;
       break;
+    case Key::H: start_hunt(); break;
+    case Key::B: open_store(); break;
     case Key::Q: running_ = false; break;
     // Unbounded here; the log panel clamps the offset when it is next drawn.
     case Key::UP: event_log_.scroll_by(1); break;
@@ -230,9 +236,14 @@ void GameController::restart() {
   game_state_ = state::GameState{};
   game_state_.rules = hazard_rules_;
   mode_ = GameMode::TRAVEL;
+  hunt_.reset();
+  hunt_result_.clear();
   days_since_event_ = 0;
   waiting_landmark_events_.clear();
   landmark_event_current_ = false;
+  store_fort_.clear();
+  store_visit_ = StoreVisit{};
+  follow_up_event_current_ = false;
   // What the deck showed in the last journey no longer keeps it from being drawn.
   gemini_->fallback_deck().new_journey();
   console_blank_line();
@@ -307,13 +318,12 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   // A delivered event is kept: it was written from the state of the day its worker
   // started, and its locks are computed from today's state when it is shown.
   if (days_since_event_ >= event_frequency_ - 1) start_prefetch();
-  // A landmark's own event takes the place of the day's roll; a prefetched event stays
-  // in its slot for a later day.
-  if (!waiting_landmark_events_.empty()) {
-    show_landmark_event();
-  } else if (should_trigger_event(event_roll)) {
-    trigger_event(services_.now());
-  }
+  // A landmark's own event takes the place of the day's roll, and so does a follow-up
+  // that falls due (after the landmark's, on a later day); a prefetched event stays in
+  // its slot for a later day.
+  count_down_follow_ups();
+  if (show_landmark_event() || show_due_follow_up()) return;
+  if (should_trigger_event(event_roll)) trigger_event(services_.now());
 }
 
 void GameController::end_journey() {

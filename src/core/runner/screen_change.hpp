@@ -42,7 +42,8 @@ enum class FrameWork {
 };
 
 // Whether the screen of `mode` moves on its own, frame after frame: the loading screen
-// always, the travel screen while its video plays, the others never.
+// and the hunting screen always, the travel screen while its video plays, the others
+// never.
 bool screen_animates(GameMode mode, bool travel_video_playing);
 
 class ScreenChange {
@@ -73,6 +74,8 @@ class ScreenChange {
     // The camp screen's selected row and the days of rest it offers.
     std::size_t camp_row = 0;
     int camp_rest_days = 1;
+    // The store screen's order, selected row and message.
+    StoreVisit store_visit;
   };
 
   // Whether the controller's values are those of `drawn`, field by field.

@@ -318,15 +318,30 @@ TEST(Effect, JournalAppendsNonEmptyText) {
   EXPECT_EQ(state.run_history_summary, (std::vector<std::string>{"Took a rest day to recover.", "7"}));
 }
 
-TEST(Effect, StatAndFollowupChangeNothing) {
-  for (const EffectType op : {EffectType::MODIFY_STAT, EffectType::QUEUE_FOLLOWUP}) {
-    SCOPED_TRACE(to_string(op));
-    for (const auto& value : {json(1), json(-1e308), json("x"), json::array({1, 2})}) {
-      GameState state;
-      const GameState before = state;
-      EXPECT_TRUE((Effect{op, json("food"), value}.apply(state)));
-      EXPECT_TRUE(same_state(state, before));
-    }
+TEST(Effect, StatChangesNothing) {
+  for (const auto& value : {json(1), json(-1e308), json("x"), json::array({1, 2})}) {
+    GameState state;
+    const GameState before = state;
+    EXPECT_TRUE((Effect{EffectType::MODIFY_STAT, json("food"), value}.apply(state)));
+    EXPECT_TRUE(same_state(state, before));
+  }
+}
+
+TEST(Effect, FollowupQueuesTheNamedEventTwoToFiveTravelDaysAhead) {
+  std::set<int> delays;
+  for (int i = 0; i < 400; ++i) {
+    GameState state;
+    EXPECT_TRUE((Effect{EffectType::QUEUE_FOLLOWUP, json("trail_next"), json(99)}.apply(state)));
+    ASSERT_EQ(state.follow_ups.size(), 1u);
+    EXPECT_EQ(state.follow_ups[0].event_id, "trail_next");
+    delays.insert(state.follow_ups[0].travel_days_left);
+  }
+  EXPECT_EQ(delays, (std::set<int>{2, 3, 4, 5}));
+  // Without a text naming an event there is nothing to queue, and that is no failure.
+  for (const auto& target : {std::optional<json>{}, std::optional<json>(json("")), std::optional<json>(json(7))}) {
+    GameState state;
+    EXPECT_TRUE((Effect{EffectType::QUEUE_FOLLOWUP, target, std::nullopt}.apply(state)));
+    EXPECT_TRUE(state.follow_ups.empty());
   }
 }
 
