@@ -12,8 +12,11 @@
 // (each pixel repeated) and what a 1366 x 768 screen opens (1224 x 765, smoothed), each
 // for a whole frame and for the travel video's area alone.
 //
-// Usage: frame_bench [frames per screen, default 600]. Like the game, it reads the
-// travel video from its data folder (the build's bin/), whatever the working directory.
+// Usage: frame_bench [frames per screen, default 600 [screen ...]]. With screens named
+// ("travel", "loading"), only those are timed and the present alone is left out: a
+// fixed amount of work for an instruction count (valgrind --tool=callgrind). Like the
+// game, it reads the travel video from its data folder (the build's bin/), whatever the
+// working directory.
 
 #include <SDL.h>
 
@@ -53,6 +56,7 @@ std::string resident_memory() {
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+  const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
   constexpr int WARM_UP_FRAMES = 30;
   // A hidden window with SDL's dummy drivers, unless the caller decided otherwise.
   setenv("UI_HEADLESS", "1", 0);
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
   std::printf("%-12s %10s %10s %10s   (%d frames each, %dx%d)\n", "screen", "median ms", "p99 ms", "max ms",
               frames, ui.width(), ui.height());
   for (const auto& scene : scenes) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), scene.name) == wanted.end()) continue;
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
     for (int frame = -WARM_UP_FRAMES; frame < frames; ++frame) {
@@ -80,6 +85,10 @@ int main(int argc, char** argv) {
                 *std::max_element(times.begin(), times.end()));
   }
 
+  if (!wanted.empty()) {
+    ui.quit();
+    return 0;
+  }
   // The present alone, on the travel screen's last frame.
   using wayfarrow::ui::Size;
   const Size canvas{ui.width(), ui.height()};

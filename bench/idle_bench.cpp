@@ -144,10 +144,36 @@ std::vector<Screen> screens() {
   return {
       {"travel, day 1", [](GameController&) {}, {}},
       // A day on the trail with no event: the video plays from day 2.
-      {"travel, video", [](GameController& c) { c.advance_travel(15, 0.99); }, {}},
+      {"travel, video",
+       [](GameController& c) {
+         c.advance_travel(15, 0.99);
+         c.game_state().weather = wayfarrow::state::WeatherType::CLEAR;  // the sky as the trail had it
+       },
+       {}},
+      // The same video with the day's rain, then snow, drawn over it.
+      {"travel, rain", [](GameController& c) { c.game_state().weather = wayfarrow::state::WeatherType::RAIN; }, {}},
+      {"travel, snow", [](GameController& c) { c.game_state().weather = wayfarrow::state::WeatherType::SNOW; },
+       [](GameController& c) { c.game_state().weather = wayfarrow::state::WeatherType::CLEAR; }},
       {"inventory", [](GameController& c) { c.handle_key(Key::I); },
        [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"camp", [](GameController& c) { c.handle_key(Key::C); }, [](GameController& c) { c.handle_key(Key::ESCAPE); }},
+      // A hunt left to itself: the animals cross, the sight sways; it ends after 40 s.
+      {"hunt", [](GameController& c) { c.handle_key(Key::H); },
+       [](GameController& c) {
+         c.handle_key(Key::ESCAPE);
+         c.frame_presented();
+         c.handle_key(Key::RETURN);
+       },
+       38.0},
+      // The store at Independence with an order on its screen (the wagon is taken back
+      // to the start, where the store is open).
+      {"store",
+       [](GameController& c) {
+         c.game_state().miles_traveled = 0;
+         c.handle_key(Key::B);
+         for (int i = 0; i < 20; ++i) c.handle_key(Key::RIGHT);
+       },
+       [](GameController& c) { c.handle_key(Key::ESCAPE); }},
       {"event",
        [](GameController& c) {
          wait_for_prefetched_event(c);
@@ -263,7 +289,7 @@ int measure(double seconds_per_screen, bool small_window, std::optional<bool> so
                "frames/s", "RSS MB", seconds_per_screen);
   for (const Screen& screen : screens()) {
     const std::string name = screen.name;
-    if (small_window && name != "travel, video" && name != "loading" && name != "waiting") continue;
+    if (small_window && name != "travel, video" && name != "loading" && name != "waiting" && name != "hunt") continue;
     // The sound comparison: the travel screen with its video and a static screen.
     if (sound && name != "travel, video" && name != "inventory") continue;
     const double seconds = std::min(seconds_per_screen, screen.longest_seconds - 0.5);

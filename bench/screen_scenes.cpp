@@ -6,12 +6,15 @@
 #include "core/state/item_catalog.hpp"
 #include "core/trail/trail_loader.hpp"
 #include "core/layout/timeline.hpp"
+#include "core/runner/store_screen_model.hpp"
 #include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
+#include "shell/screens/hunt_screen.hpp"
 #include "shell/screens/inventory_screen.hpp"
 #include "shell/screens/loading_screen.hpp"
 #include "shell/screens/resolution_screen.hpp"
+#include "shell/screens/store_screen.hpp"
 #include "shell/screens/travel_screen.hpp"
 
 namespace wayfarrow::bench {
@@ -133,6 +136,12 @@ std::vector<ScreenScene> screen_scenes() {
   poor->money = 22;
   const auto fort = std::make_shared<events::EventDraft>(deck_event(*deck, "fallback_fort"));
   scenes.push_back({"event_7", [poor, fort](ui::GameUI& ui, int) { ui::render_event_screen(ui, *fort, *poor, 3); }});
+  // A generated event whose every choice is locked for this party: the hint offers Escape.
+  auto locked = five_choice_event();
+  locked.choices = {locked.choices[0], locked.choices[2], locked.choices[4]};
+  locked.choices[0] = {"pay", "Pay the ferryman (400 coins)", {events::Prerequisite{"min_resource", "money", events::Number(400)}}};
+  locked.choices[2].prerequisites = {events::Prerequisite{"skill_check", "guide", events::Number(8)}};
+  add_event("event_locked", std::move(locked), 0);
 
   // Frame 0 is the moment 1.26 s into the wait; later frames move on, and the loop draws
   // only what moved since the frame before.
@@ -210,6 +219,46 @@ std::vector<ScreenScene> screen_scenes() {
                       model.selected = 1;
                       for (const auto& m : camped->party) model.party.push_back({m.name, m.health});
                       ui::render_camp_screen(ui, model);
+                    }});
+  // Hunts on the plains and in the mountains, a few seconds in, with one shot fired at
+  // the first animal in sight; frame n is n sixtieths of a second later.
+  for (const auto& [name, stretch] : {std::pair{"hunt_plains", "Western Plains"}, {"hunt_mountains", "Rocky Mountains"}}) {
+    scenes.push_back({name, [stretch](ui::GameUI& ui, int frame) {
+                        hunt::HuntSetup setup;
+                        setup.stretch = stretch;
+                        setup.rounds = 20;
+                        setup.hunter_skill = 6;
+                        setup.seed = 1850;
+                        hunt::Hunt h(setup);
+                        h.advance(3.0, {});
+                        if (!h.animals().empty()) {
+                          const ui::Rect b = h.animals().front().bounds();
+                          h.advance(0, hunt::HuntInput{0, 0, ui::Point{b.x + b.w / 2, b.y + b.h / 2}});
+                          h.fire();
+                        }
+                        h.advance(0.1 + frame / 60.0, hunt::HuntInput{0.3, -0.2, std::nullopt});
+                        const ui::HuntLayout layout = ui::hunt_layout(ui.width(), ui.height());
+                        ui::HuntView view;
+                        view.draw(ui, ui::hunt_screen_model(h, layout, 200, ""));
+                        view.release();
+                      }});
+  }
+  // The store at Fort Hall with the shipped prices: 120 lb of food and a wheel to buy,
+  // a rope to sell, the Food row selected.
+  const auto prices = trail::load_game_trail().prices;
+  auto at_fort = std::make_shared<state::GameState>(*state);
+  at_fort->add_item("itm_rope", 1);
+  at_fort->money = 120;
+  scenes.push_back({"store", [at_fort, catalog, prices](ui::GameUI& ui, int) {
+                      const auto goods = store::store_goods(*catalog);
+                      runner::StoreVisit visit{"fort_hall", store::Order(goods.size(), 0), 0,
+                                               "Sold 1 Blanket for $3 at Fort Hall; money left $120.",
+                                               runner::GameMode::TRAVEL};
+                      visit.order[0] = 12;
+                      visit.order[3] = 1;  // a wagon wheel
+                      visit.order[5] = -1;  // the rope
+                      ui::render_store_screen(ui, runner::store_screen_model(*at_fort, *catalog, prices->at("fort_hall"),
+                                                                             goods, visit));
                     }});
   return scenes;
 }

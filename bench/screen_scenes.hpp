@@ -1,7 +1,8 @@
 #pragma once
 // Sample scenes for every screen of the game, built from realistic journeys: the
 // travel screen with a full event log, the event screen with 2, 3, 5 and 7 choices,
-// the loading, outcome, victory, defeat and inventory screens. The frame benchmark
+// the loading, outcome, victory, defeat and inventory screens, the camp, and hunts on
+// the plains and in the mountains. The frame benchmark
 // times them and the screenshot tool saves one picture of each.
 
 #include <functional>

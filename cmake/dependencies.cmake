@@ -8,6 +8,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_GFX REQUIRED IMPORTED_TARGET SDL2_gfx)
 pkg_check_modules(SORD REQUIRED IMPORTED_TARGET sord-0)
+# pixman scales the canvas into the window (SIMD paths for copying, repeating and blending).
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 find_package(CURL REQUIRED)
 
 # Video decoding is optional: without FFmpeg's libraries the travel view shows the map

@@ -32,6 +32,9 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     add_test("${suite}" bash "${wayfarrow_runner}" "${wayfarrow_program}" "--gtest_filter=${suite}.*")
+    # A suite runs many cases, some of them long under the sanitizers on a loaded
+    # machine: ten minutes before ctest calls it hung (and names it).
+    set_tests_properties("${suite}" PROPERTIES TIMEOUT 600)
     if(wayfarrow_properties)
       set_tests_properties("${suite}" PROPERTIES ${wayfarrow_properties})
     endif()

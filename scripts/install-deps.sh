@@ -19,6 +19,7 @@ play_packages=(
   libavutil-dev
   libswscale-dev
   libcurl4-openssl-dev
+  libpixman-1-dev
   libsdl2-dev
   libsdl2-gfx-dev
   libsdl2-image-dev

@@ -11,7 +11,6 @@
 
 #include "core/base/console.hpp"
 #include "core/base/data_paths.hpp"
-#include "core/layout/canvas_scaler.hpp"
 #include "core/layout/lru_cache.hpp"
 #include "core/layout/text_wrap.hpp"
 #include "core/layout/window_fit.hpp"
@@ -23,6 +22,7 @@
 #include "shell/travel_video.hpp"
 #include "shell/typeface_files.hpp"
 #include "shell/window_frame_fit.hpp"
+#include "shell/window_scaler.hpp"
 #include "shell/window_settings.hpp"
 
 namespace wayfarrow::ui {
@@ -147,7 +147,7 @@ struct GameUI::Media {
   // Last: the trail tables and the video probe come after the fonts and the clock, and
   // its textures go before the renderer.
   TravelVideo travel_video;
-  CanvasScaler scaler;
+  WindowScaler scaler;
   // The window size of the last frame shown whole; a part alone is shown only while the
   // window keeps that size, since a new window surface holds nothing yet.
   std::optional<Size> shown_whole_at;
@@ -235,6 +235,23 @@ int GameUI::text_width(FontRole font, std::string_view text) const {
 SDL_Renderer* GameUI::renderer() const { return media_ ? media_->renderer.get() : nullptr; }
 
 SDL_Window* GameUI::window() const { return media_ ? media_->window.get() : nullptr; }
+
+PixelBlock GameUI::canvas_pixels(Rect area) {
+  if (!media_) return PixelBlock{};
+  // Drawing calls still queued in the renderer reach the canvas first.
+  SDL_RenderFlush(media_->renderer.get());
+  SDL_Surface* canvas = media_->canvas.get();
+  const int x0 = std::max(area.x, 0);
+  const int y0 = std::max(area.y, 0);
+  const int x1 = std::min(area.x + area.w, canvas->w);
+  const int y1 = std::min(area.y + area.h, canvas->h);
+  if (x0 >= x1 || y0 >= y1 || canvas->format->BytesPerPixel != 4) return PixelBlock{};
+  auto* first = static_cast<std::uint8_t*>(canvas->pixels) + static_cast<std::ptrdiff_t>(y0) * canvas->pitch +
+                static_cast<std::ptrdiff_t>(x0) * 4;
+  return PixelBlock{first, x1 - x0, y1 - y0, canvas->pitch};
+}
+
+Uint32 GameUI::canvas_format() const { return media_ ? media_->canvas->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN}; }
 
 TravelVideo* GameUI::travel_video() const { return media_ ? &media_->travel_video : nullptr; }
 
@@ -349,7 +366,6 @@ bool GameUI::present(std::optional<std::span<const Rect>> changed) {
     SDL_Rect image{fit.image.x, fit.image.y, fit.image.w, fit.image.h};
     SDL_BlitScaled(canvas, nullptr, shown, &image);
   } else {
-    m.scaler.prepare(canvas_size, fit);
     // Each changed area is scaled and shown on its own: window pixels that two of them
     // share come out the same from either.
     std::vector<SDL_Rect> targets;
@@ -359,7 +375,7 @@ bool GameUI::present(std::optional<std::span<const Rect>> changed) {
     }
     if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
     for (const SDL_Rect& target : targets) {
-      m.scaler.scale(pixels_of(canvas), pixels_of(shown), Rect{target.x, target.y, target.w, target.h});
+      m.scaler.scale(pixels_of(canvas), pixels_of(shown), fit, Rect{target.x, target.y, target.w, target.h});
     }
     if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
     if (changed) {

@@ -35,6 +35,7 @@
 
 #include "core/layout/geometry.hpp"
 #include "core/layout/palette.hpp"
+#include "core/layout/pixel_block.hpp"
 #include "core/runner/sound_level.hpp"
 #include "shell/fonts.hpp"
 #include "shell/frame_image.hpp"
@@ -127,6 +128,11 @@ class GameUI {
   SDL_Renderer* renderer() const;
   // The window (for its caption and flags); null after quit().
   SDL_Window* window() const;
+  // The canvas's pixels in `area` (clipped to the canvas), for writing into straight,
+  // after every drawing call made so far has reached them; empty without a window.
+  PixelBlock canvas_pixels(Rect area);
+  // The canvas's pixel format (SDL_PIXELFORMAT_UNKNOWN after quit()).
+  Uint32 canvas_format() const;
 
   // The travel view's video state (trail stretch, playback, open video, map picture),
   // probed when the window opens and kept for the whole run; null after quit().

@@ -31,6 +31,8 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::RIGHT;
     case SDLK_c:
       return Key::C;
+    case SDLK_h:
+      return Key::H;
     case SDLK_i:
       return Key::I;
     case SDLK_q:
@@ -43,6 +45,8 @@ Key key_from_sdl(SDL_Keycode code) {
       return Key::E;
     case SDLK_BACKSPACE:
       return Key::BACKSPACE;
+    case SDLK_b:
+      return Key::B;
     case SDLK_m:
       return Key::M;
     case SDLK_MINUS:
@@ -164,6 +168,13 @@ void note_pointer(const SDL_Event& event, InputPoll& poll) {
     poll.stick_x = std::clamp(event.caxis.value / 32767.0, -1.0, 1.0);
   } else if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
     poll.pads_changed = true;
+  } else if ((event.type == SDL_KEYDOWN && event.key.repeat == 0) || event.type == SDL_KEYUP) {
+    const Key key = key_from_sdl(event.key.keysym.sym);
+    if (key == Key::LEFT || key == Key::RIGHT || key == Key::UP || key == Key::DOWN) {
+      poll.held_changes.push_back(HeldKeyChange{key, event.type == SDL_KEYDOWN});
+    }
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    poll.focus_lost = true;
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -42,6 +43,16 @@ namespace wayfarrow::ui {
 // - stick_y: where a gamepad's left stick last moved to vertically, from -1 (up) to 1
 //   (down); the stick never takes the frame itself (its steps do, gamepad_keys.hpp).
 // - pads_changed: a gamepad was plugged in or pulled out.
+// - held_changes: every press and release of an arrow key in the frame, in order,
+//   wherever it stands in the queue (repeats left out): the hunt aims with the keys
+//   held down, which one press a frame cannot tell.
+// - focus_lost: the window lost the keyboard, so no key is held any longer.
+struct HeldKeyChange {
+  runner::Key key = runner::Key::NONE;
+  bool down = false;
+  friend bool operator==(const HeldKeyChange&, const HeldKeyChange&) = default;
+};
+
 struct InputPoll {
   std::optional<runner::Key> key;
   int wheel_y = 0;
@@ -58,6 +69,8 @@ struct InputPoll {
   bool pads_changed = false;
   // The text the keyboard typed this frame (UTF-8), in order; only an epitaph takes it.
   std::string text;
+  std::vector<HeldKeyChange> held_changes;
+  bool focus_lost = false;
 };
 
 // Whether `code` is a modifier key, which alone is no key press.
@@ -77,7 +90,7 @@ bool window_needs_redraw(const SDL_Event& event);
 runner::Key key_from_sdl(SDL_Keycode code);
 
 // Notes in `poll` where the pointer went, for a motion or the pointer leaving the window,
-// and what a gamepad's stick and plugging did.
+// what a gamepad's stick and plugging did, and arrow keys going down and up.
 void note_pointer(const SDL_Event& event, InputPoll& poll);
 
 // Our button for an SDL game controller button.

@@ -41,7 +41,12 @@ HintLine wait_hint_line(int width, std::string_view hint) {
   return HintLine{{{hint, Key::ESCAPE}}, FontRole::BODY, Point{width / 2, 650}, LOADING_HINT_COLOUR};
 }
 
-HintLine event_hint_line(const EventScreenLayout& layout) {
+HintLine event_hint_line(const EventScreenLayout& layout, bool every_choice_locked) {
+  // With nothing to confirm, the way on is Escape.
+  if (every_choice_locked) {
+    return HintLine{{{"[UP/DOWN] Navigate  |  ", std::nullopt}, {"[ESC] Move on", Key::ESCAPE}},
+                    FontRole::BODY, layout.hint_centre, LIGHT_GRAY};
+  }
   return HintLine{{{"[UP/DOWN] Navigate  |  ", std::nullopt}, {"[ENTER] Confirm", Key::RETURN}},
                   FontRole::BODY, layout.hint_centre, LIGHT_GRAY};
 }
@@ -60,8 +65,23 @@ HintLine game_over_hint_line(int width) {
 }
 
 HintLine camp_hint_line(Point centre) {
-  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Rest  \u2022  ", std::nullopt},
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Change  \u2022  [ENTER] Select  \u2022  ", std::nullopt},
                    {"[ESC] Back to the Trail", Key::ESCAPE}},
+                  FontRole::BODY, centre, OFF_WHITE};
+}
+
+HintLine hunt_hint_line(Point centre, bool finished) {
+  if (finished) return HintLine{{{"[ENTER] Back to the Trail", Key::RETURN}}, FontRole::BODY, centre, OFF_WHITE};
+  return HintLine{{{"[ARROWS/MOUSE/STICK] Aim  \u2022  [SPACE/CLICK/A] Fire  \u2022  ", std::nullopt},
+                   {"[ESC] End the Hunt", Key::ESCAPE}},
+                  FontRole::BODY, centre, OFF_WHITE};
+}
+
+HintLine store_hint_line(Point centre) {
+  return HintLine{{{"[UP/DOWN] Choose  \u2022  [LEFT/RIGHT] Amount  \u2022  ", std::nullopt},
+                   {"[ENTER] Buy", Key::RETURN},
+                   {"  \u2022  ", std::nullopt},
+                   {"[ESC] Leave the Store", Key::ESCAPE}},
                   FontRole::BODY, centre, OFF_WHITE};
 }
 

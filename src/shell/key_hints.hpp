@@ -46,11 +46,16 @@ inline constexpr std::string_view OUTCOME_WAIT_HINT = "[ESC] Use Built-in Outcom
 
 // The hint lines of the screens, for a canvas `width` wide.
 HintLine wait_hint_line(int width, std::string_view hint);  // the loading and outcome-wait screens
-HintLine event_hint_line(const EventScreenLayout& layout);
+// The event screen's line; when no choice is open to the party it offers Escape to move on.
+HintLine event_hint_line(const EventScreenLayout& layout, bool every_choice_locked = false);
 HintLine resolution_hint_line(int width);
 HintLine game_over_hint_line(int width);
 HintLine inventory_hint_line(int width);
 HintLine camp_hint_line(Point centre);  // at the camp layout's hint centre
+// The hunt's, at its layout's hint centre: how to aim, fire and end while it runs; the
+// way back to the trail once it has ended.
+HintLine hunt_hint_line(Point centre, bool finished);
+HintLine store_hint_line(Point centre);  // at the store layout's hint centre
 
 // A hint in its hover shade: lighter where it is light on a dark fill (so it reads at
 // least as well), the same where it is dark on a light one; the line under it marks it

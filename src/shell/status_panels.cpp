@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/layout/camp_layout.hpp"
+#include "core/layout/member_condition.hpp"
 #include "core/layout/screen_layout.hpp"
 #include "core/layout/status_levels.hpp"
 #include "shell/key_hints.hpp"
@@ -13,8 +14,11 @@ namespace wayfarrow::ui {
 
 namespace {
 
-// Where the pace and rations stand in the Party Status panel.
-constexpr int PACE_TEXT_X = 975;
+// Where the pace and rations stand in the Party Status panel's title row, and where a
+// member's condition is named, right of the health figure.
+constexpr int PACE_TEXT_X = 700;
+constexpr int RATIONS_TEXT_X = 900;
+constexpr int CONDITION_TEXT_X = 935;
 
 }  // namespace
 
@@ -53,10 +57,10 @@ void draw_party_panel(GameUI& ui, const state::GameState& s, Rect panel) {
   SDL_Renderer* renderer = ui.renderer();
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, DARK_GRAY, GOLD, true);
   ui.draw_text("Party Status", FontRole::BODY, BRIGHT_YELLOW, 525, panel.y + 10);
-  // The camp's settings, in the free corner right of the health bars: what the party
-  // is asked to do and how it is fed.
-  ui.draw_text(pace_text(s.pace), FontRole::SMALL, OFF_WHITE, PACE_TEXT_X, panel.y + 122);
-  ui.draw_text(rations_text(s.rations), FontRole::SMALL, OFF_WHITE, PACE_TEXT_X, panel.y + 157);
+  // The camp's settings, on the title's row: what the party is asked to do and how it
+  // is fed.
+  ui.draw_text(pace_text(s.pace), FontRole::SMALL, OFF_WHITE, PACE_TEXT_X, panel.y + 14);
+  ui.draw_text(rations_text(s.rations), FontRole::SMALL, OFF_WHITE, RATIONS_TEXT_X, panel.y + 14);
   int y = panel.y + 50;
   for (const state::PartyMember& member : s.party) {
     const Rgba colour = member_health_colour(member.health);
@@ -67,6 +71,10 @@ void draw_party_panel(GameUI& ui, const state::GameState& s, Rect panel) {
     if (fill_length > 0) fill_rect(renderer, colour, Rect{687, y + 5, fill_length - 4, 12});
     ui.draw_text(std::to_string(member.health) + "%" + std::string(level_mark(colour)), FontRole::TINY,
                  level_text_colour(colour), 873, y + 4);
+    // The condition in words, so that it never rests on a colour alone.
+    if (const std::string condition = member_condition_text(member); !condition.empty()) {
+      ui.draw_text(condition, FontRole::SMALL, member.is_alive() ? LIGHT_ORANGE : OFF_WHITE, CONDITION_TEXT_X, y + 2);
+    }
     y += 35;
     // Rows below the window have nothing to show.
     if (y > ui.height()) break;

@@ -100,37 +100,67 @@ void TravelVideo::load_video(std::string_view segment_key) {
 
 const Picture* TravelVideo::get_video_frame(std::optional<Size> shown) {
   changed_rows_.clear();
-  if (!has_video_ || !current_video_) return nullptr;
-  if (holding_frame_ && frame_picture_) {
-    // Standing still, the held frame is shown again as it is. The first frame of
-    // playing is that same frame; only the next one moves on.
-    if (video_playing_) holding_frame_ = false;
-    const Size own{shown_frame_.width, shown_frame_.height};
-    if (frame_picture_->size() == shown.value_or(own)) return &*frame_picture_;
-    return show_frame(shown_frame_, shown.value_or(own));
-  }
-  const VideoFrame* frame = current_video_->next();
+  if (!has_video_ || !current_video_ || renderer_ == nullptr) return nullptr;
+  bool held = false;
+  const VideoFrame* frame = take_frame(held);
   if (frame == nullptr) return nullptr;
-  const Picture* picture = show_frame(*frame, shown.value_or(Size{frame->width, frame->height}));
-  holding_frame_ = !video_playing_ && picture != nullptr;
-  return picture;
+  const Size size = shown.value_or(Size{frame->width, frame->height});
+  bool fresh = false;
+  if (!frame_picture_ || frame_picture_->size() != size) {
+    frame_picture_.reset();
+    SdlPtr<SDL_Texture> texture(size.w > 0 && size.h > 0 ? SDL_CreateTexture(renderer_, texture_format_,
+                                                                             SDL_TEXTUREACCESS_STREAMING, size.w, size.h)
+                                                          : nullptr);
+    if (texture) frame_picture_.emplace(std::move(texture));
+    fresh = true;
+  }
+  // Standing still, the held frame is shown again as it is.
+  if (held && !fresh) return &*frame_picture_;
+  void* pixels = nullptr;
+  int pitch = 0;
+  const bool locked =
+      frame_picture_ && SDL_LockTexture(frame_picture_->texture(), nullptr, &pixels, &pitch) == 0;
+  const bool drawn =
+      locked && show_frame(*frame, PixelBlock{static_cast<std::uint8_t*>(pixels), size.w, size.h, pitch}, fresh);
+  if (locked) SDL_UnlockTexture(frame_picture_->texture());
+  if (!held) holding_frame_ = !video_playing_ && drawn;
+  return drawn ? &*frame_picture_ : nullptr;
 }
 
-const Picture* TravelVideo::show_frame(const VideoFrame& frame, Size shown) {
+bool TravelVideo::draw_video_frame(const PixelBlock& target, bool whole) {
+  changed_rows_.clear();
+  if (!has_video_ || !current_video_ || target.pixels == nullptr || target.w <= 0 || target.h <= 0) return false;
+  bool held = false;
+  const VideoFrame* frame = take_frame(held);
+  if (frame == nullptr) return false;
+  const Size size{target.w, target.h};
+  const bool fresh = whole || size != drawn_size_;
+  // Standing still, the held frame is in the target already.
+  if (held && !fresh) return true;
+  const bool drawn = show_frame(*frame, target, fresh);
+  if (!held) holding_frame_ = !video_playing_ && drawn;
+  if (drawn) drawn_size_ = size;
+  return drawn;
+}
+
+const VideoFrame* TravelVideo::take_frame(bool& held) {
+  held = holding_frame_ && !shown_frame_.pixels.empty();
+  if (held) {
+    // The first frame of playing is the held one; only the next one moves on.
+    if (video_playing_) holding_frame_ = false;
+    return &shown_frame_;
+  }
+  return current_video_->next();
+}
+
+bool TravelVideo::show_frame(const VideoFrame& frame, const PixelBlock& target, bool whole) {
   const Size source{frame.width, frame.height};
-  if (renderer_ == nullptr || source.w <= 0 || source.h <= 0 || shown.w <= 0 || shown.h <= 0 ||
+  const Size shown{target.w, target.h};
+  if (source.w <= 0 || source.h <= 0 || shown.w <= 0 || shown.h <= 0 ||
       frame.pixels.size() < static_cast<std::size_t>(source.w) * static_cast<std::size_t>(source.h)) {
-    return nullptr;
+    return false;
   }
-  bool whole = &frame == &shown_frame_ || Size{shown_frame_.width, shown_frame_.height} != source;
-  if (!frame_picture_ || frame_picture_->size() != shown) {
-    frame_picture_.reset();
-    SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, shown.w, shown.h));
-    if (!texture) return nullptr;
-    frame_picture_.emplace(std::move(texture));
-    whole = true;
-  }
+  whole = whole || &frame == &shown_frame_ || Size{shown_frame_.width, shown_frame_.height} != source;
   enlarger_.prepare(source, shown);
   // Rows a few apart are enlarged as one band: fewer, larger copies to the window.
   constexpr int MERGE_GAP = 8;
@@ -138,20 +168,13 @@ const Picture* TravelVideo::show_frame(const VideoFrame& frame, Size shown) {
       whole ? std::vector<RowSpan>{RowSpan{0, source.h}}
             : ui::changed_rows(shown_frame_.pixels.data(), frame.pixels.data(), source.w, source.h, source.w,
                                MERGE_GAP);
-  if (!source_rows.empty()) {
-    // The frame was converted to the window's layout by the decoding thread; here it is
-    // only enlarged, straight into the texture's pixels.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(frame_picture_->texture(), nullptr, &pixels, &pitch) != 0) return nullptr;
-    const PixelBlock target{static_cast<std::uint8_t*>(pixels), shown.w, shown.h, pitch};
-    for (const RowSpan& rows : source_rows) {
-      const RowSpan target_rows = enlarger_.target_rows(rows.first, rows.end);
-      if (target_rows.first >= target_rows.end) continue;
-      enlarger_.enlarge(frame.pixels.data(), source.w, target, target_rows);
-      changed_rows_.push_back(target_rows);
-    }
-    SDL_UnlockTexture(frame_picture_->texture());
+  // The frame was converted to the window's layout by the decoding thread; here it is
+  // only enlarged, straight into the target's pixels.
+  for (const RowSpan& rows : source_rows) {
+    const RowSpan target_rows = enlarger_.target_rows(rows.first, rows.end);
+    if (target_rows.first >= target_rows.end) continue;
+    enlarger_.enlarge(frame.pixels.data(), source.w, target, target_rows);
+    changed_rows_.push_back(target_rows);
   }
   if (&frame != &shown_frame_) {
     // Only the rows that changed are copied; the rest are the same already.
@@ -170,7 +193,7 @@ const Picture* TravelVideo::show_frame(const VideoFrame& frame, Size shown) {
     shown_frame_.number = frame.number;
   }
   shown_frame_number_ = frame.number;
-  return &*frame_picture_;
+  return true;
 }
 
 void TravelVideo::update_travel_video(const state::GameState& game_state) {

@@ -11,8 +11,9 @@
 // The open video is decoded ahead on a thread of its own (DecodeAheadVideo), so a
 // travel frame only enlarges a frame that is already converted to the window's pixels.
 // The videos hold their pixel art at its own block size; each frame is enlarged once,
-// by nearest neighbour, straight into the picture the travel view shows, and only in
-// the rows that differ from the frame before (changed_rows()).
+// by nearest neighbour, straight into the canvas's video area (draw_video_frame()), and
+// only in the rows that differ from the frame before (changed_rows()): the only copy of
+// those rows before the window's.
 //
 // Owned by GameUI, next to the renderer it borrows, and destroyed before it. Main
 // thread only (the decoding thread stays inside DecodeAheadVideo).
@@ -80,6 +81,14 @@ class TravelVideo {
   // when no size is given. It stays valid until the next call.
   const Picture* get_video_frame(std::optional<Size> shown = std::nullopt);
 
+  // The same step as get_video_frame(), written straight into `target` (the canvas's
+  // video area, its size the size shown): only the rows that changed since the last
+  // call, unless `whole` (the area holds something else) or the size changed, when every
+  // row is written. False, writing nothing, when there is no frame to show.
+  bool draw_video_frame(const PixelBlock& target, bool whole);
+  // The pixel format the frames come in (the window's, when it has 32 bits).
+  Uint32 pixel_format() const { return texture_format_; }
+
   // The rows of the picture that the last get_video_frame() changed, top to bottom: all
   // of them for the first picture or a new size, none when it gave the same picture
   // again, else the bands in which the frame differs from the one before.
@@ -94,9 +103,12 @@ class TravelVideo {
   void update_travel_video(const state::GameState& game_state);
 
  private:
-  // Enlarges `frame` into frame_picture_ at `shown`, only in the rows that differ from
-  // the frame shown before; null when no picture can be made.
-  const Picture* show_frame(const VideoFrame& frame, Size shown);
+  // The frame to show now: while standing still the held one (`held` set), else the
+  // video's next; null when there is none.
+  const VideoFrame* take_frame(bool& held);
+  // Enlarges `frame` into `target`, only in the rows that differ from the frame shown
+  // before unless `whole`; false when the frame or the target is empty.
+  bool show_frame(const VideoFrame& frame, const PixelBlock& target, bool whole);
 
   SDL_Renderer* renderer_;  // borrowed
   std::filesystem::path data_folder_;
@@ -108,12 +120,13 @@ class TravelVideo {
   Uint32 texture_format_ = SDL_PIXELFORMAT_RGB888;    // the same layout in SDL's words
   std::set<std::string, std::less<>> reported_missing_;  // files already reported as not found
   std::set<std::string, std::less<>> failed_;            // files that exist but could not be opened
-  std::optional<Picture> frame_picture_;  // a streaming texture the frames go into, enlarged
+  std::optional<Picture> frame_picture_;  // a streaming texture get_video_frame() fills
+  Size drawn_size_;                        // the target size of the last draw_video_frame()
   PixelEnlarger enlarger_;
-  VideoFrame shown_frame_;                 // a copy of the frame in frame_picture_ (its own size)
+  VideoFrame shown_frame_;                 // a copy of the frame shown last (its own size)
   std::int64_t shown_frame_number_ = -1;
-  std::vector<RowSpan> changed_rows_;      // rows of frame_picture_ the last call changed
-  // Playback stands on the frame in frame_picture_: taken from the video but not yet
+  std::vector<RowSpan> changed_rows_;      // rows of the target the last call changed
+  // Playback stands on the frame shown last: taken from the video but not yet
   // played. Standing still shows it again; the first frame of playing is this one.
   bool holding_frame_ = false;
   std::optional<DecodeAheadVideo> current_video_;  // last: its thread stops first

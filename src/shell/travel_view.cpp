@@ -18,18 +18,14 @@ std::vector<Rect> draw_travel_view(GameUI& ui, TravelVideo& video, bool changes_
   const Size stretched{area.w, area.h};
 
   if (video.has_video()) {
-    // The frame comes enlarged to the area's size already.
-    if (const Picture* frame = video.get_video_frame(stretched)) {
-      if (!changes_only) {
-        draw_picture(renderer, *frame, Point{area.x, area.y});
-        return {area};
-      }
+    // The frame is enlarged straight into the canvas, only where it changed unless the
+    // whole screen is drawn.
+    const PixelBlock pixels = video.pixel_format() == ui.canvas_format() ? ui.canvas_pixels(area) : PixelBlock{};
+    if (pixels.w == area.w && pixels.h == area.h && video.draw_video_frame(pixels, !changes_only)) {
+      if (!changes_only) return {area};
       std::vector<Rect> changed;
       for (const RowSpan& rows : video.changed_rows()) {
-        const Rect band{area.x, area.y + rows.first, area.w, rows.end - rows.first};
-        const ClipScope clip(renderer, band);
-        draw_picture(renderer, *frame, Point{area.x, area.y});
-        changed.push_back(band);
+        changed.push_back(Rect{area.x, area.y + rows.first, area.w, rows.end - rows.first});
       }
       return changed;
     }
@@ -71,6 +67,8 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::
   if (route != nullptr) {
     // Shape, not colour alone, tells them apart: reached ones filled, those ahead hollow.
     for (const trail::Landmark& landmark : route->landmarks()) {
+      // A landmark the wagon's road bypasses is not on this journey's line.
+      if (landmark.skipped(game_state.flags)) continue;
       const Rect mark = timeline_landmark_mark(timeline.bar, landmark.mile, total);
       if (landmark.mile <= miles) {
         fill_rect(renderer, OFF_WHITE, mark);
@@ -78,7 +76,7 @@ void draw_timeline(GameUI& ui, const state::GameState& game_state, const trail::
         draw_rect_outline(renderer, OFF_WHITE, mark, 1);
       }
     }
-    if (const auto next = trail::next_landmark_text(*route, miles)) {
+    if (const auto next = trail::next_landmark_text(*route, miles, &game_state.flags)) {
       ui.draw_text(*next, FontRole::TINY, OFF_WHITE, timeline.next_landmark_centre.x, timeline.next_landmark_centre.y,
                    TextAnchor::CENTER);
     }

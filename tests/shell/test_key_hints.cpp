@@ -28,6 +28,7 @@ TEST_F(KeyHintsTest, ButtonsLieWhereTheirTextIsDrawn) {
   const Case cases[] = {
       {"loading", wait_hint_line(1600, LOADING_HINT), {Key::ESCAPE}},
       {"event", event_hint_line(event_screen_layout(1600, 1000, 3)), {Key::RETURN}},
+      {"event with every choice locked", event_hint_line(event_screen_layout(1600, 1000, 3), true), {Key::ESCAPE}},
       {"outcome", resolution_hint_line(1600), {Key::SPACE}},
       {"game over", game_over_hint_line(1600), {Key::R, Key::D, Key::Q}},
       {"inventory", inventory_hint_line(1600), {Key::ESCAPE}},

@@ -110,7 +110,8 @@ TEST(CueBank, ReadsEveryCueAndNamesWhatIsMissingOrBroken) {
     testing::write_wav(folder.path() / std::string(sound::SOUND_CUE_FILES[i]), tone(100 + i, 1000));
   }
   const CueBank whole = read_cue_bank(folder.path());
-  EXPECT_EQ(whole.usable(), 8);
+  const int all = static_cast<int>(sound::SOUND_CUE_COUNT);
+  EXPECT_EQ(whole.usable(), all);
   EXPECT_TRUE(whole.problems.empty());
   EXPECT_EQ(whole.samples[3].size(), 103u);
 
@@ -120,7 +121,7 @@ TEST(CueBank, ReadsEveryCueAndNamesWhatIsMissingOrBroken) {
   // Longer than a cue may be.
   testing::write_wav(folder.path() / "event_due.wav", tone(44100 * (MAX_CUE_SECONDS + 1), 1));
   const CueBank partial = read_cue_bank(folder.path());
-  EXPECT_EQ(partial.usable(), 4);
+  EXPECT_EQ(partial.usable(), all - 4);
   ASSERT_EQ(partial.problems.size(), 4u);
   EXPECT_EQ(partial.problems[0].file, "event_due.wav");
   EXPECT_EQ(partial.problems[1].file, "landmark.wav");

@@ -206,8 +206,8 @@ TEST_F(TimelineTest, DayAndMileageAboveTheBar) {
 TEST_F(TimelineTest, LandmarksReachedAreFilledAndThoseAheadHollow) {
   // Two landmarks in the middle of the Western Plains and Rocky Mountains outlines.
   std::vector<trail::Landmark> landmarks(2);
-  landmarks[0] = {"a", "Alpha Rock", 600, "landmark", "", "", std::nullopt};
-  landmarks[1] = {"b", "Bravo Fort", 1100, "fort", "", "", std::nullopt};
+  landmarks[0] = {"a", "Alpha Rock", 600, "landmark", "", "", std::nullopt, std::nullopt};
+  landmarks[1] = {"b", "Bravo Fort", 1100, "fort", "", "", std::nullopt, std::nullopt};
   const trail::Route route(std::move(landmarks));
   state::GameState s;
   s.miles_traveled = 700;

@@ -180,6 +180,49 @@ Score defeat() {
   return score;
 }
 
+// The rifle: a sharp crack of bright noise over a boom that drops away, and a rolling
+// echo of darker noise behind it.
+Score hunt_shot() {
+  Score score{.tempo_bpm = 120.0};
+  score.parts.push_back({hit(0.06, 12000.0, 1.0), {noise_at(0, 0.1, 16000.0)}});
+  score.parts.push_back({hit(0.35, 900.0, 0.8), {noise_at(0.02, 0.7, 1200.0)}});
+  Part boom{.instrument = {.waveform = Waveform::TRIANGLE,
+                           .envelope = {.attack_s = 0.001, .decay_s = 0.18, .sustain = 0.0, .release_s = 0.02},
+                           .gate = 1.0,
+                           .volume = 0.9}};
+  boom.notes.push_back(Note{.start_beat = 0, .beats = 0.4, .hz = pitch_hz("E3"), .slide_to_hz = pitch_hz("E1")});
+  score.parts = {score.parts[0], score.parts[1], boom};
+  return score;
+}
+
+// After the shot's crack: a dull thud where the animal falls, then two notes up.
+Score hunt_hit() {
+  Score score{.tempo_bpm = 150.0};
+  Part thud{.instrument = {.waveform = Waveform::TRIANGLE,
+                           .envelope = {.attack_s = 0.002, .decay_s = 0.12, .sustain = 0.0, .release_s = 0.02},
+                           .gate = 1.0,
+                           .volume = 1.0}};
+  thud.notes.push_back(Note{.start_beat = 0.4, .beats = 0.3, .hz = pitch_hz("C3"), .slide_to_hz = pitch_hz("F2")});
+  score.parts.push_back(thud);
+  score.parts.push_back({hit(0.05, 1500.0, 0.4), {noise_at(0.4, 0.1, 1500.0)}});
+  score.parts.push_back({lead(0.25, 0.6), phrase(0.75, {{"G5", 0.25}, {"C6", 0.75}})});
+  return score;
+}
+
+// After the shot's crack: the ball whining away, a thin voice falling.
+Score hunt_miss() {
+  Score score{.tempo_bpm = 120.0};
+  const Instrument whine{.waveform = Waveform::SQUARE,
+                         .duty = 0.125,
+                         .envelope = {.attack_s = 0.01, .decay_s = 0.3, .sustain = 0.2, .release_s = 0.05},
+                         .gate = 1.0,
+                         .lowpass_hz = 4000.0,
+                         .volume = 0.7};
+  score.parts.push_back(
+      {whine, {Note{.start_beat = 0.3, .beats = 0.6, .hz = pitch_hz("E6"), .slide_to_hz = pitch_hz("A4")}}});
+  return score;
+}
+
 }  // namespace
 
 CueSound cue_sound(SoundCue cue) {
@@ -192,6 +235,9 @@ CueSound cue_sound(SoundCue cue) {
     case SoundCue::LANDMARK_REACHED: return {landmark(), -4.0};
     case SoundCue::VICTORY: return {victory(), -3.5};
     case SoundCue::DEFEAT: return {defeat(), -4.5};
+    case SoundCue::HUNT_SHOT: return {hunt_shot(), -4.0};
+    case SoundCue::HUNT_HIT: return {hunt_hit(), -6.0};
+    case SoundCue::HUNT_MISS: return {hunt_miss(), -8.0};
   }
   return {};
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The game's eight cues, each a short score and the level it is written at: a travel
+// The game's cues, each a short score and the level it is written at: a travel
 // day's wheels and oxen, the call of an event falling due, the click of a choice, a
-// check's rising or falling answer, the small fanfare of a landmark, and the longer
-// figures of victory and defeat. Pure.
+// check's rising or falling answer, the small fanfare of a landmark, the longer
+// figures of victory and defeat, and the hunt's rifle shot with the thud of a hit or the
+// whine of a miss after it. Pure.
 
 #include <cstdint>
 #include <vector>

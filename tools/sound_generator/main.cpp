@@ -1,4 +1,4 @@
-// The sound generator: writes the game's eight cues and its trail tune as WAV files.
+// The sound generator: writes the game's cues and its trail tune as WAV files.
 //
 //   sound_generator --out DIR
 //

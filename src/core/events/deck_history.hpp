@@ -14,6 +14,13 @@ namespace wayfarrow::events {
 // How many of the most recent showings an event must not be among to be drawn again.
 inline constexpr std::size_t REPEAT_WINDOW = 15;
 
+// The share of a draw's chance that events tied to no place (the seven and those
+// tagged "anywhere") get at most, as long as an event of the wagon's own place is
+// there to draw. Below a quarter with room to spare: on a stretch whose own events
+// were all shown lately only the location-free ones are left, and those draws count
+// in full.
+inline constexpr double LOCATION_FREE_SHARE = 0.15;
+
 class DeckHistory {
  public:
   // Counts `event_id` as shown now.
@@ -39,6 +46,13 @@ class DeckHistory {
     if (!candidates.empty()) return candidates[pick(candidates.size()) % candidates.size()];
     return longest_ago(pool);
   }
+
+  // The same with the location-free events weighted down: among those not recently
+  // shown, the ones marked in `location_free` (one mark per pool entry) together get at
+  // most LOCATION_FREE_SHARE of the chance while any unmarked one is left; each one
+  // within its group is equally likely. `roll` is a uniform draw from [0, 1).
+  std::size_t choose_weighted(const std::vector<std::string_view>& pool, const std::vector<bool>& location_free,
+                              double roll) const;
 
   // Forgets every showing: a new journey starts.
   void clear();

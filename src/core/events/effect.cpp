@@ -78,8 +78,8 @@ void modify_party_health(GameState& game_state, const Effect& effect) {
       member = &game_state.party[static_cast<std::size_t>(index)];
     }
   }
-  // A real, boolean, list or object names no member.
-  if (member != nullptr) member->health = clamp_health(member->health, change);
+  // A real, boolean, list or object names no member; the dead stay dead.
+  if (member != nullptr && member->is_alive()) member->health = clamp_health(member->health, change);
 }
 
 void modify_random_health(GameState& game_state, const Effect& effect) {
@@ -89,10 +89,12 @@ void modify_random_health(GameState& game_state, const Effect& effect) {
   const Amount count = require_whole((*pair)[1], "Member count");
   if (count < 0) throw std::invalid_argument("Member count cannot be negative");
 
-  // Draw min(count, party size) different members, uniformly, dead ones included:
-  // a partial shuffle of the member positions with the shared generator.
-  std::vector<std::size_t> order(game_state.party.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // Draw min(count, living members) different living members, uniformly: a partial
+  // shuffle of their positions with the shared generator. The dead stay dead.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < game_state.party.size(); ++i) {
+    if (game_state.party[i].is_alive()) order.push_back(i);
+  }
   const auto drawn = static_cast<std::size_t>(std::min<Amount>(count, static_cast<Amount>(order.size())));
   for (std::size_t i = 0; i < drawn; ++i) {
     const std::size_t pick = i + base::random_index(order.size() - i);
@@ -100,6 +102,32 @@ void modify_random_health(GameState& game_state, const Effect& effect) {
     auto& member = game_state.party[order[i]];
     member.health = clamp_health(member.health, change);
   }
+}
+
+// Marks the condition on the member the effect names (a random living one when it names
+// none); the controller gives it its course and announces it. Nothing while the
+// journey's conditions are off, for the dead, or for one who has it already.
+void start_condition(GameState& game_state, const Effect& effect) {
+  if (!game_state.rules.conditions) return;
+  const auto* value = present_value(effect.value);
+  if (value == nullptr || !value->is_string()) throw std::invalid_argument("Condition id must be a text");
+  const std::string& id = value->get_ref<const std::string&>();
+  PartyMember* member = nullptr;
+  if (const auto* target = present_value(effect.target)) {
+    if (!target->is_string()) throw std::invalid_argument("Member must be a name: " + json_text(*target));
+    const auto it = std::find_if(game_state.party.begin(), game_state.party.end(),
+                                 [&](const PartyMember& m) { return m.name == target->get_ref<const std::string&>(); });
+    if (it != game_state.party.end()) member = &*it;
+  } else {
+    std::vector<PartyMember*> living;
+    for (auto& m : game_state.party) {
+      if (m.is_alive()) living.push_back(&m);
+    }
+    if (!living.empty()) member = living[base::random_index(living.size())];
+  }
+  if (member == nullptr || !member->is_alive()) return;
+  auto& conditions = member->status_conditions;
+  if (std::find(conditions.begin(), conditions.end(), id) == conditions.end()) conditions.push_back(id);
 }
 
 // Flag names and journal lines are texts; another JSON value is stored as its JSON text.
@@ -165,9 +193,20 @@ bool apply_unchecked(const Effect& effect, GameState& game_state) {
       game_state.day = base::saturating_add(game_state.day, days);
       return true;
     }
+    case EffectType::START_CONDITION:
+      start_condition(game_state, effect);
+      return true;
+    case EffectType::QUEUE_FOLLOWUP: {
+      // The event named falls due two to five travel days from now; whether it still
+      // fits, and whether any event has that id at all, is decided when it is due.
+      const auto* given = present_value(effect.target);
+      if (given == nullptr || !given->is_string() || given->get_ref<const std::string&>().empty()) return true;
+      game_state.follow_ups.push_back(
+          {given->get<std::string>(), base::random_int(state::MIN_FOLLOW_UP_DAYS, state::MAX_FOLLOW_UP_DAYS)});
+      return true;
+    }
     case EffectType::MODIFY_STAT:
-    case EffectType::QUEUE_FOLLOWUP:
-      // Accepted for the replies' sake; the state has nothing these change.
+      // Accepted for the replies' sake; the state has nothing this changes.
       return true;
   }
   return true;

@@ -19,6 +19,7 @@ std::string_view effect_type_name(EffectType type) {
     case EffectType::REPAIR_WAGON: return "REPAIR_WAGON";
     case EffectType::LOG_JOURNAL: return "LOG_JOURNAL";
     case EffectType::QUEUE_FOLLOWUP: return "QUEUE_FOLLOWUP";
+    case EffectType::START_CONDITION: return "START_CONDITION";
   }
   return "UNKNOWN";
 }
@@ -38,22 +39,37 @@ std::string_view effect_type_value(EffectType type) {
     case EffectType::REPAIR_WAGON: return "repair_wagon";
     case EffectType::LOG_JOURNAL: return "log_journal";
     case EffectType::QUEUE_FOLLOWUP: return "queue_followup";
+    case EffectType::START_CONDITION: return "start_condition";
   }
   return "unknown";
 }
 
 std::string to_string(EffectType type) { return "EffectType." + std::string(effect_type_name(type)); }
 
-std::optional<EffectType> effect_type_from_text(std::string_view operation) {
-  // Only ASCII letters change case, so the lookup does not depend on the locale.
+namespace {
+
+// Only ASCII letters change case, so the lookup does not depend on the locale.
+std::string upper_case(std::string_view operation) {
   std::string upper(operation);
   std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   });
+  return upper;
+}
+
+}  // namespace
+
+std::optional<EffectType> effect_type_from_text(std::string_view operation) {
+  const std::string upper = upper_case(operation);
   for (const EffectType type : ALL_EFFECT_TYPES) {
     if (effect_type_name(type) == upper) return type;
   }
   return std::nullopt;
+}
+
+std::optional<EffectType> data_effect_type_from_text(std::string_view operation) {
+  if (upper_case(operation) == effect_type_name(EffectType::START_CONDITION)) return EffectType::START_CONDITION;
+  return effect_type_from_text(operation);
 }
 
 }  // namespace wayfarrow::events

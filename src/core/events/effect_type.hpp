@@ -24,9 +24,14 @@ enum class EffectType {
   REPAIR_WAGON,
   LOG_JOURNAL,
   QUEUE_FOLLOWUP,
+  // Begins a named condition on a member (target: the member's name, or absent for a
+  // random living one; value: the condition's id). Only the trail's data files may
+  // carry it: it is no operation of a reply.
+  START_CONDITION,
 };
 
-// Every member, in declared order.
+// Every operation a reply may name, in declared order (START_CONDITION is for data
+// files only).
 inline constexpr std::array<EffectType, 13> ALL_EFFECT_TYPES = {
     EffectType::ADD_ITEM,          EffectType::REMOVE_ITEM,         EffectType::MODIFY_RESOURCE,
     EffectType::MODIFY_STAT,       EffectType::MODIFY_PARTY_HEALTH, EffectType::MODIFY_RANDOM_HEALTH,
@@ -48,5 +53,8 @@ std::string to_string(EffectType type);
 // "modify_resource", "MODIFY_RESOURCE" and "Modify_Resource" all match; nothing when
 // no member has that name ("adjust_resource").
 std::optional<EffectType> effect_type_from_text(std::string_view operation);
+
+// The same for the trail's data files, which may also name START_CONDITION.
+std::optional<EffectType> data_effect_type_from_text(std::string_view operation);
 
 }  // namespace wayfarrow::events

@@ -180,13 +180,13 @@ FallbackDeck::FallbackDeck(std::shared_ptr<SharedDeck> shared) : shared_(std::mo
 }
 
 EventDraft FallbackDeck::get_random_event(const state::GameState& game_state) const {
-  return shared_->draw(events_, ui::segment_name_at(game_state.miles_traveled));
+  return shared_->draw(events_, game_state);
 }
 
 bool FallbackDeck::fits(const EventDraft& event, const state::GameState& game_state) const {
   const auto content = shared_->content();
   const DeckEvent* entry = content->find(event.event_id);
-  return entry == nullptr || entry->fits(ui::segment_name_at(game_state.miles_traveled));
+  return entry == nullptr || entry->fits(game_state);
 }
 
 void FallbackDeck::new_journey() const { shared_->new_journey(); }

@@ -38,18 +38,27 @@ class FallbackDeck {
   // Event id -> choice id -> resolution.
   const Resolutions& resolutions() const { return resolutions_; }
 
-  // An event for the wagon's stretch (from its miles): one of the seven or of the
-  // loaded events that fit it, not among the last fifteen shown while another is left
-  // (then the one shown longest ago); it counts as shown from now on.
+  // An event for the journey today: one of the seven or of the loaded events that fit
+  // it (stretch and miles, month, living members, flags), not among the last fifteen
+  // shown while another is left (then the one shown longest ago), the location-free
+  // ones at most 15 % of the chance while an event of the place is left; it counts
+  // as shown from now on.
   EventDraft get_random_event(const state::GameState& game_state) const;
+
+  // The loaded event `event_id` as a follow-up that falls due today: nothing when no
+  // loaded event has that id or it does not fit the journey today; it counts as shown.
+  std::optional<EventDraft> take_follow_up(std::string_view event_id, const state::GameState& game_state) const {
+    return shared_->take_follow_up(event_id, game_state);
+  }
 
   // The resolution stored under the two ids (among the seven, then the loaded events),
   // or nothing when either is unknown.
   std::optional<EventResolution> get_resolution(std::string_view event_id,
                                                 std::string_view choice_id) const;
 
-  // False only for a loaded event that cannot happen on the wagon's stretch; events the
-  // deck does not hold (a generated one) and the seven always fit.
+  // False only for a loaded event that cannot happen today (stretch, miles, month,
+  // members or flags); events the deck does not hold (a generated one) and the seven
+  // always fit.
   bool fits(const EventDraft& event, const state::GameState& game_state) const;
 
   // An event drawn and then put aside unshown: it no longer counts as shown.

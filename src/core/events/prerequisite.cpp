@@ -40,11 +40,13 @@ bool Prerequisite::is_met(const state::GameState& game_state) const {
     return it != game_state.flags.end() && it->second;
   }
   if (type == "skill_check") {
-    // Every member counts, dead ones included; a missing target is no skill and reads 0.
+    // Only the living count; a missing target is no skill and reads 0.
     const Number amount = amount_or(value, 0);
     const std::string skill_name = target.value_or("");
     return std::any_of(game_state.party.begin(), game_state.party.end(),
-                       [&](const state::PartyMember& member) { return amount.at_most(member.skill(skill_name)); });
+                       [&](const state::PartyMember& member) {
+                         return member.is_alive() && amount.at_most(member.skill(skill_name));
+                       });
   }
   return true;
 }

@@ -5,14 +5,17 @@
 // (a time-out, an Escape, a failed worker). The content pointer and the history sit
 // behind one mutex, and a draw picks and records in one step.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/events/deck_content.hpp"
 #include "core/events/deck_history.hpp"
 #include "core/events/event_draft.hpp"
+#include "core/state/game_state.hpp"
 
 namespace wayfarrow::events {
 
@@ -25,10 +28,16 @@ class SharedDeck {
   void set_content(std::shared_ptr<const DeckContent> content);
   std::shared_ptr<const DeckContent> content() const;
 
-  // Draws an event for the stretch named `segment_name` from `built_in` (the seven,
-  // which fit every stretch) and the content's events that fit it, never one of the
-  // last REPEAT_WINDOW shown while another is left, and counts it as shown.
-  EventDraft draw(const std::vector<EventDraft>& built_in, std::string_view segment_name);
+  // Draws an event for the journey as `game_state` has it from `built_in` (the seven,
+  // which fit everywhere and always) and the content's events that fit it (their
+  // stretches, miles, months, members and flags), never one of the last REPEAT_WINDOW
+  // shown while another is left, the location-free ones weighted down
+  // (DeckHistory::choose_weighted), and counts it as shown.
+  EventDraft draw(const std::vector<EventDraft>& built_in, const state::GameState& game_state);
+
+  // The content's event `event_id` as a follow-up: counted as shown and handed out when
+  // it exists and fits the journey today; nothing otherwise.
+  std::optional<EventDraft> take_follow_up(std::string_view event_id, const state::GameState& game_state);
 
   // Takes back the latest showing of `event_id` (drawn, then put aside unshown).
   void put_aside(std::string_view event_id);
@@ -38,6 +47,9 @@ class SharedDeck {
 
   // True when `event_id` is among the last REPEAT_WINDOW events shown.
   bool recently_shown(std::string_view event_id) const;
+
+  // How many events this journey has shown (put-aside ones not counted).
+  std::uint64_t shown_count() const;
 
  private:
   mutable std::mutex mutex_;

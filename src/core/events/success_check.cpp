@@ -8,12 +8,16 @@
 namespace wayfarrow::events {
 
 int best_skill(const state::GameState& game_state, const std::optional<std::string>& skill) {
-  if (!skill || game_state.party.empty()) return 0;
-  const auto best = std::max_element(game_state.party.begin(), game_state.party.end(),
-                                     [&](const state::PartyMember& a, const state::PartyMember& b) {
-                                       return a.skill(*skill) < b.skill(*skill);
-                                     });
-  return best->skill(*skill);
+  if (!skill) return 0;
+  // Only the living lend their skill; with nobody living it is 0.
+  int best = 0;
+  bool any = false;
+  for (const auto& member : game_state.party) {
+    if (!member.is_alive()) continue;
+    best = any ? std::max(best, member.skill(*skill)) : member.skill(*skill);
+    any = true;
+  }
+  return best;
 }
 
 bool check_passes(const SuccessCheck& check, const state::GameState& game_state, int roll) {

@@ -21,7 +21,7 @@ struct SuccessCheck {
 
 inline constexpr int D20_SIDES = 20;
 
-// The highest value of the skill over the whole party, dead members included; 0 without
+// The highest value of the skill among the living members (the dead lend none); 0 without
 // a skill name or for a name that is no skill.
 int best_skill(const state::GameState& game_state, const std::optional<std::string>& skill);
 

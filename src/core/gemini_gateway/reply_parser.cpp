@@ -156,7 +156,8 @@ events::EventDraft event_draft_from_json(const json& data) {
   return draft;
 }
 
-std::vector<events::Effect> effects_from_json(const json& entries, std::vector<std::string>& invalid_operations) {
+std::vector<events::Effect> effects_from_json(const json& entries, std::vector<std::string>& invalid_operations,
+                                              bool data_file) {
   if (!entries.is_array()) wrong_type("effects", "a list", entries);
   std::vector<events::Effect> effects;
   for (const json& entry : entries) {
@@ -165,7 +166,8 @@ std::vector<events::Effect> effects_from_json(const json& entries, std::vector<s
     if (operation != entry.end() && !operation->is_string()) wrong_type("operation", "a string", *operation);
     const auto type = operation == entry.end()
                           ? std::nullopt
-                          : events::effect_type_from_text(operation->get_ref<const std::string&>());
+                          : (data_file ? events::data_effect_type_from_text(operation->get_ref<const std::string&>())
+                                       : events::effect_type_from_text(operation->get_ref<const std::string&>()));
     if (!type) {
       invalid_operations.push_back(operation == entry.end() ? "<missing>"
                                                             : operation->get_ref<const std::string&>());

@@ -63,9 +63,10 @@ std::optional<events::EventResolution> parse_event_resolution(std::optional<std:
 events::EventDraft event_draft_from_json(const nlohmann::json& object);
 // The effects of a JSON list of effect objects, in order. An entry without an
 // operation, or whose operation names no EffectType, is left out and its operation
-// text ("<missing>" when it has none) appended to `invalid_operations`.
+// text ("<missing>" when it has none) appended to `invalid_operations`. A reply's
+// effects never name START_CONDITION; only a data file's (`data_file`) may.
 std::vector<events::Effect> effects_from_json(const nlohmann::json& entries,
-                                              std::vector<std::string>& invalid_operations);
+                                              std::vector<std::string>& invalid_operations, bool data_file = false);
 
 // "['first', 'second']", the way lists of messages print in console lines.
 std::string message_list(const std::vector<std::string>& messages);

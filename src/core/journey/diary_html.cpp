@@ -183,8 +183,10 @@ std::string diary_html(const JourneyDiary& diary, const state::GameState& end, c
     std::string meta = "Weather: " + day.weather + ". ";
     if (day.day == 1 && day.total_miles == 0) {
       meta += "The wagon leaves Independence.";
-    } else if (day.rested) {
+    } else if (day.kind == DayKind::REST) {
       meta += "Rested in camp; " + std::to_string(day.total_miles) + " miles in all.";
+    } else if (day.kind == DayKind::HUNT) {
+      meta += "Hunted; " + std::to_string(day.total_miles) + " miles in all.";
     } else {
       meta += std::to_string(day.miles) + " miles; " + std::to_string(day.total_miles) + " in all.";
     }

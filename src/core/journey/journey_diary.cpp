@@ -12,6 +12,9 @@ void JourneyDiary::start(const state::GameState& s) {
 }
 
 DiaryDay& JourneyDiary::today(const state::GameState& s) {
+  // The departure can still change on day 1, at the camp, after the journey began.
+  departure_ = s.departure;
+  if (!days_.empty() && days_.front().day == 1) days_.front().date = s.departure;
   if (days_.empty() || days_.back().day != s.day) {
     DiaryDay day;
     day.day = s.day;
@@ -23,12 +26,12 @@ DiaryDay& JourneyDiary::today(const state::GameState& s) {
   return days_.back();
 }
 
-void JourneyDiary::note_day(const state::GameState& s, std::int64_t miles_before, bool rested) {
+void JourneyDiary::note_day(const state::GameState& s, std::int64_t miles_before, DayKind kind) {
   DiaryDay& day = today(s);
   day.weather = std::string(state::to_string(s.weather));
   day.miles = s.miles_traveled - miles_before;
   day.total_miles = s.miles_traveled;
-  day.rested = rested;
+  day.kind = kind;
   day.conditions.clear();
   for (const auto& member : s.party) {
     if (!member.is_alive()) continue;

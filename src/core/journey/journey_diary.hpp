@@ -21,13 +21,16 @@ struct DiaryEvent {
   friend bool operator==(const DiaryEvent&, const DiaryEvent&) = default;
 };
 
+// What the party did with a day.
+enum class DayKind { TRAVEL, REST, HUNT };
+
 struct DiaryDay {
   std::int64_t day = 1;
   state::CalendarDate date;
   std::string weather;
   std::int64_t miles = 0;        // made this day
   std::int64_t total_miles = 0;  // at the day's end
-  bool rested = false;
+  DayKind kind = DayKind::TRAVEL;
   std::vector<std::string> landmarks;
   std::vector<DiaryEvent> events;
   std::vector<std::string> journal;
@@ -42,7 +45,7 @@ class JourneyDiary {
   void start(const state::GameState& s);
 
   // The day just ended: its weather, miles and conditions.
-  void note_day(const state::GameState& s, std::int64_t miles_before, bool rested);
+  void note_day(const state::GameState& s, std::int64_t miles_before, DayKind kind);
   void note_landmark(const state::GameState& s, std::string name);
   void note_event(const state::GameState& s, DiaryEvent event);
   void note_death(const state::GameState& s, std::string words);

@@ -83,11 +83,11 @@ void JourneyRecords::note_deaths(const state::GameState& s) {
   }
 }
 
-std::vector<std::string> JourneyRecords::after_day(const state::GameState& s, std::int64_t miles_before, bool rested,
+std::vector<std::string> JourneyRecords::after_day(const state::GameState& s, std::int64_t miles_before, DayKind kind,
                                                    const trail::Route& route) {
   retry_writes();
   std::vector<std::string> lines;
-  diary_.note_day(s, miles_before, rested);
+  diary_.note_day(s, miles_before, kind);
   for (const trail::Landmark* landmark : route.reached_between(miles_before, s.miles_traveled)) {
     diary_.note_landmark(s, landmark->name);
   }

@@ -45,7 +45,7 @@ class JourneyRecords {
   // A day ended (on the trail or in camp): its deaths, the landmarks and graves it
   // passed, its diary entry. Gives the log lines of the graves passed; their console
   // lines are printed here.
-  std::vector<std::string> after_day(const state::GameState& s, std::int64_t miles_before, bool rested,
+  std::vector<std::string> after_day(const state::GameState& s, std::int64_t miles_before, DayKind kind,
                                      const trail::Route& route);
   // An event's outcome was applied: the diary's entry and any death it caused.
   void after_outcome(const state::GameState& s, DiaryEvent event);

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/layout/canvas_scaler.hpp"
+#include "core/layout/pixel_block.hpp"
 #include "core/layout/geometry.hpp"
 
 namespace wayfarrow::ui {

@@ -71,6 +71,10 @@ std::optional<PixelIcon> pixel_icon_from_name(std::string_view name) {
   if (name == "heart") return PixelIcon::HEART;
   if (name == "cloud") return PixelIcon::CLOUD;
   if (name == "cloud_off") return PixelIcon::CLOUD_OFF;
+  if (name == "sun") return PixelIcon::SUN;
+  if (name == "rain") return PixelIcon::RAIN;
+  if (name == "storm") return PixelIcon::STORM;
+  if (name == "snow") return PixelIcon::SNOW;
   return std::nullopt;
 }
 
@@ -109,6 +113,26 @@ std::vector<IconShape> pixel_icon_shapes(PixelIcon icon, Point origin, int size)
       cloud_body(shapes, GRAY, s);
       shapes.line(RED, {s / 3, s / 3}, {2 * s / 3, 2 * s / 3}, 3);  // the cross
       shapes.line(RED, {2 * s / 3, s / 3}, {s / 3, 2 * s / 3}, 3);
+      break;
+    case PixelIcon::SUN:
+      shapes.line(GOLD, {s / 2, 0}, {s / 2, s - 1}, 2);  // the rays
+      shapes.line(GOLD, {0, s / 2}, {s - 1, s / 2}, 2);
+      shapes.line(GOLD, {s / 6, s / 6}, {5 * s / 6, 5 * s / 6}, 2);
+      shapes.line(GOLD, {5 * s / 6, s / 6}, {s / 6, 5 * s / 6}, 2);
+      shapes.circle(BRIGHT_YELLOW, s / 2, s / 2, s / 4);
+      break;
+    case PixelIcon::RAIN:
+      cloud_body(shapes, GRAY, s);
+      for (int i = 1; i <= 3; ++i) shapes.line(RIVER_BLUE, {i * s / 4, 4 * s / 5}, {i * s / 4 - 2, s - 1}, 2);
+      break;
+    case PixelIcon::STORM:
+      cloud_body(shapes, GRAY, s);
+      shapes.polygon(BRIGHT_YELLOW, {{s / 2, s / 2}, {s / 3, 5 * s / 6}, {s / 2, 5 * s / 6}, {2 * s / 5, s - 1},
+                                     {2 * s / 3, 2 * s / 3}, {s / 2, 2 * s / 3}, {3 * s / 5, s / 2}});
+      break;
+    case PixelIcon::SNOW:
+      cloud_body(shapes, GRAY, s);
+      for (int i = 1; i <= 3; ++i) shapes.circle(OFF_WHITE, i * s / 4, i % 2 == 0 ? 7 * s / 8 : 5 * s / 6, 2);
       break;
   }
   return shapes.take();

@@ -1,6 +1,6 @@
 #pragma once
-// The seven pixel-art icons as lists of shapes: the wagon, food, water, ammo, heart and
-// the AI status clouds. Each icon is drawn in the order of its list, later shapes over
+// The pixel-art icons as lists of shapes: the wagon, food, water, ammo, heart, the AI
+// status clouds and the four weathers (sun, rain, storm, snow). Each icon is drawn in the order of its list, later shapes over
 // earlier ones, inside the square (x, y, size, size); only the wagon's wheels, whose
 // radius stays 5 at every size, may reach past its bottom edge. Every fraction of the
 // size drops its remainder, multiplication first (2s/3 is (2 * s) / 3). Pure data, so
@@ -16,10 +16,10 @@
 
 namespace wayfarrow::ui {
 
-enum class PixelIcon { WAGON, FOOD, WATER, AMMO, HEART, CLOUD, CLOUD_OFF };
+enum class PixelIcon { WAGON, FOOD, WATER, AMMO, HEART, CLOUD, CLOUD_OFF, SUN, RAIN, STORM, SNOW };
 
 // The icon named by an exact, case-sensitive type name: "wagon", "food", "water",
-// "ammo", "heart", "cloud", "cloud_off". Any other name (including "money", which the
+// "ammo", "heart", "cloud", "cloud_off", "sun", "rain", "storm", "snow". Any other name (including "money", which the
 // event log passes for money changes) names no icon and draws nothing.
 std::optional<PixelIcon> pixel_icon_from_name(std::string_view name);
 

@@ -48,6 +48,35 @@ std::vector<CampRow> make_rows() {
         c.set_departure(choices[static_cast<std::size_t>(stepped(index, step, static_cast<int>(choices.size())))]);
       },
       nullptr, [](const GameController& c) { return c.game_state().day == 1; }});
+  rows.push_back(CampRow{
+      "Hunt",
+      [](const GameController& c) {
+        const state::Amount rounds = c.game_state().ammo;
+        return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds");
+      },
+      nullptr, [](GameController& c) { c.start_hunt(); }, nullptr});
+  rows.push_back(CampRow{
+      "Store",
+      [](const GameController& c) {
+        const store::StorePrices* store = c.store_here();
+        return store != nullptr ? store->name : std::string();
+      },
+      nullptr, [](GameController& c) { c.open_store(); },
+      [](const GameController& c) { return c.store_here() != nullptr; }});
+  // Shown while the journey has conditions: Left/Right choose whom, Return gives a dose.
+  rows.push_back(CampRow{
+      "Medicine",
+      [](const GameController& c) {
+        const auto& s = c.game_state();
+        const state::Amount doses = s.item_count("itm_medicine");
+        // Short enough for the space between the arrows: the doses, and whom a dose is for.
+        const auto patient = c.camp_patient();
+        if (!patient) return std::to_string(doses) + (doses == 1 ? " dose" : " doses");
+        return std::to_string(doses) + " \u00b7 " + s.party[*patient].name;
+      },
+      [](GameController& c, int step) { c.step_camp_patient(step); },
+      [](GameController& c) { c.give_medicine(); },
+      [](const GameController& c) { return c.game_state().rules.conditions; }});
   return rows;
 }
 

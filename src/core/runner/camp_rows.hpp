@@ -29,7 +29,8 @@ struct CampRow {
   std::function<bool(const GameController&)> shown;
 };
 
-// Pace, rations, rest and, on day 1 only, the departure, in that order.
+// Pace, rations, rest, on day 1 only the departure, the hunt, where there is an open
+// store the store, and, while the journey has conditions, the medicine, in that order.
 const std::vector<CampRow>& camp_rows();
 
 // What the camp screen shows, from the controller as it stands.

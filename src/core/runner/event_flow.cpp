@@ -148,6 +148,7 @@ void GameController::launch_prefetch_worker(bool needed_now) {
 void GameController::make_current(events::EventDraft event) {
   current_event_ = std::move(event);
   landmark_event_current_ = false;
+  follow_up_event_current_ = false;
   selected_choice_index_ = 0;
   mode_ = GameMode::EVENT;
   days_since_event_ = 0;
@@ -161,7 +162,7 @@ events::EventDraft GameController::fresh_deck_event() const {
 events::EventDraft GameController::fitting(events::EventDraft event) const {
   const events::FallbackDeck& deck = gemini_->fallback_deck();
   if (deck.fits(event, game_state_)) return event;
-  console_line("[Event] " + event.title + " belongs to another stretch; drawing again");
+  console_line("[Event] " + event.title + " no longer fits the journey; drawing again");
   deck.put_aside(event);
   return fresh_deck_event();
 }
@@ -241,8 +242,30 @@ void GameController::handle_loading_input(Key key) {
   start_prefetch_when_free();
 }
 
+bool GameController::every_choice_locked() const {
+  if (mode_ != GameMode::EVENT || !current_event_) return false;
+  return std::none_of(current_event_->choices.begin(), current_event_->choices.end(),
+                      [&](const events::Choice& choice) { return choice.is_available(game_state_); });
+}
+
+void GameController::move_on() {
+  console_line("[Event] Every choice is locked: moving on from " + current_event_->title);
+  event_log_.add_to_log("Nothing here is within the party's reach; the wagon moves on.", ui::LogCategory::INFO);
+  current_event_.reset();
+  current_resolution_.reset();
+  landmark_event_current_ = false;
+  follow_up_event_current_ = false;
+  mode_ = GameMode::TRAVEL;
+}
+
 void GameController::handle_event_input(Key key) {
-  if (!current_event_ || current_event_->choices.empty()) return;
+  if (!current_event_) return;
+  // Escape is a way on only where no choice is: the event then ends without effect.
+  if (key == Key::ESCAPE) {
+    if (every_choice_locked()) move_on();
+    return;
+  }
+  if (current_event_->choices.empty()) return;
   const std::size_t n = current_event_->choices.size();
   if (key == Key::UP) {
     selected_choice_index_ = (selected_choice_index_ + n - 1) % n;
@@ -276,6 +299,12 @@ void GameController::resolve_choice(std::size_t choice_index) {
     const trail::Landmark* landmark = route_->with_event(current_event_->event_id);
     pending_choice_id_ = choice.id;  // for the diary; the outcome clears it
     apply_outcome(landmark ? landmark->event->resolution(choice.id) : std::nullopt, nullptr);
+    return;
+  }
+  if (follow_up_event_current_) {
+    // So is a follow-up: the deck's own outcome, with no request.
+    console_line("[Resolution] Using the follow-up's own outcome: " + choice.id);
+    apply_outcome(gemini_->fallback_deck().get_resolution(current_event_->event_id, choice.id), nullptr);
     return;
   }
   console_line("[Resolution] Generating for choice: " + choice.id);
@@ -386,9 +415,16 @@ void GameController::apply_outcome(const std::optional<events::EventResolution>&
     const int roll = check ? events::roll_d20() : 0;
     if (check) call_cue(events::check_passes(*check, game_state_, roll) ? sound::SoundCue::CHECK_PASSED
                                                                         : sound::SoundCue::CHECK_FAILED);
+    const auto alive_before = hazards::living_members(game_state_);
     current_resolution_ = resolution->apply(game_state_, roll);
     console_line("[Resolution] " + *current_resolution_);
     event_log_.add_to_log(*current_resolution_, ui::LogCategory::INFO, resource_deltas(before, game_state_));
+    // Conditions the outcome began get their course; a death it caused is told.
+    auto news = hazards::adopt_conditions(game_state_, *hazard_tables_, hazard_random_);
+    for (auto& line : hazards::record_deaths(game_state_, alive_before, hazard_tables_.get())) {
+      news.push_back(std::move(line));
+    }
+    party_lines(news);
     // This request's own reason, whatever the prefetch worker's requests did meanwhile.
     if (report && report->fell_back()) {
       fallback_monitor_->record_resolution(gateway::SOURCE_FALLBACK, as_view(report->failure_reason));

@@ -6,6 +6,8 @@
 
 #include "core/base/console.hpp"
 #include "core/base/random.hpp"
+#include "core/hazards/weather_day.hpp"
+#include "core/hunt/hunt.hpp"
 #include "core/runner/travel_day.hpp"
 
 namespace wayfarrow::runner {
@@ -28,7 +30,8 @@ GameController::GameController(std::shared_ptr<gateway::GeminiGateway> gateway, 
       gemini_(std::move(gateway)),
       fallback_monitor_(std::make_shared<monitor::FallbackMonitor>()),
       mailbox_(std::make_shared<WorkerMailbox>()),
-      route_(route ? std::move(route) : std::make_shared<const trail::Route>()) {
+      route_(route ? std::move(route) : std::make_shared<const trail::Route>()),
+      store_goods_(store::store_goods(item_catalog_)) {
   print_banner();
   sync_gemini_status();
   console_line("[Init] Prefetching first event...");
@@ -82,6 +85,8 @@ void GameController::handle_key(Key key) {
     case GameMode::INVENTORY: handle_inventory_input(key); break;
     case GameMode::GAME_OVER: handle_gameover_input(key); break;
     case GameMode::CAMP: handle_camp_input(key); break;
+    case GameMode::HUNT: handle_hunt_input(key); break;
+    case GameMode::STORE: handle_store_input(key); break;
   }
 }
 
@@ -107,6 +112,8 @@ void GameController::handle_travel_input(Key key) {
       mode_ = GameMode::CAMP;
       camp_row_ = 0;
       break;
+    case Key::H: start_hunt(); break;
+    case Key::B: open_store(); break;
     case Key::Q: running_ = false; break;
     // Unbounded here; the log panel clamps the offset when it is next drawn.
     case Key::UP: event_log_.scroll_by(1); break;
@@ -197,19 +204,85 @@ void GameController::begin_epitaph(std::size_t row) {
   if (mode_ == GameMode::GAME_OVER && !records_.typing()) records_.begin_epitaph(row);
 }
 
-void GameController::record_day(std::int64_t miles_before, bool rested) {
-  for (const std::string& line : records_.after_day(game_state_, miles_before, rested, *route_)) {
+void GameController::record_day(std::int64_t miles_before, journey::DayKind kind) {
+  for (const std::string& line : records_.after_day(game_state_, miles_before, kind, *route_)) {
     event_log_.add_to_log(line, ui::LogCategory::INFO);
   }
 }
 
+void GameController::set_hazards(std::shared_ptr<const hazards::HazardTables> tables, state::JourneyRules rules,
+                                 std::uint64_t seed) {
+  hazard_tables_ = tables ? std::move(tables) : std::make_shared<const hazards::HazardTables>();
+  rules.weather = rules.weather && hazard_tables_->weather.has_value();
+  rules.conditions = rules.conditions && !hazard_tables_->conditions.empty();
+  hazard_rules_ = rules;
+  hazard_random_.reseed(seed);
+  game_state_.rules = rules;
+}
+
+std::vector<std::size_t> GameController::medicine_patients() const {
+  std::vector<std::size_t> patients;
+  for (std::size_t i = 0; i < game_state_.party.size(); ++i) {
+    if (hazards::medicine_cures(game_state_, *hazard_tables_, i) != nullptr) patients.push_back(i);
+  }
+  return patients;
+}
+
+std::optional<std::size_t> GameController::camp_patient() const {
+  const auto patients = medicine_patients();
+  if (patients.empty()) return std::nullopt;
+  // The chosen member while a dose would still help them, else the first who needs one.
+  const bool still = std::find(patients.begin(), patients.end(), camp_patient_) != patients.end();
+  return still ? camp_patient_ : patients.front();
+}
+
+void GameController::step_camp_patient(int step) {
+  const auto patients = medicine_patients();
+  const auto current = camp_patient();
+  if (!current) return;
+  const auto at = static_cast<int>(std::find(patients.begin(), patients.end(), *current) - patients.begin());
+  camp_patient_ = patients[static_cast<std::size_t>(std::clamp(at + step, 0, static_cast<int>(patients.size()) - 1))];
+}
+
+void GameController::give_medicine() {
+  const auto patient = camp_patient();
+  if (!patient || !game_state_.has_item("itm_medicine")) return;
+  const std::string name = game_state_.party[*patient].name;
+  if (const auto news = hazards::give_medicine(game_state_, *hazard_tables_, *patient)) {
+    camp_line("Gave " + name + " a dose of medicine.");
+    party_lines({*news});
+  }
+}
+
+void GameController::party_lines(const std::vector<hazards::PartyNews>& news) {
+  for (const auto& line : news) {
+    console_line("[Party] " + line.text);
+    event_log_.add_to_log(line.text, line.category);
+  }
+}
+
+void GameController::draw_day_weather() {
+  auto& s = game_state_;
+  s.weather = state::WeatherType::CLEAR;
+  if (!s.rules.weather || !hazard_tables_->weather) return;
+  // The day about to begin is day s.day + 1, one day after today's date.
+  s.weather = hazards::draw_weather(*hazard_tables_->weather, state::add_days(s.date(), 1), s.miles_traveled,
+                                    hazard_random_);
+}
+
 void GameController::restart() {
   game_state_ = state::GameState{};
+  game_state_.rules = hazard_rules_;
   records_.begin_journey(game_state_);
   mode_ = GameMode::TRAVEL;
+  hunt_.reset();
+  hunt_result_.clear();
   days_since_event_ = 0;
   waiting_landmark_events_.clear();
   landmark_event_current_ = false;
+  store_fort_.clear();
+  store_visit_ = StoreVisit{};
+  follow_up_event_current_ = false;
   // What the deck showed in the last journey no longer keeps it from being drawn.
   gemini_->fallback_deck().new_journey();
   console_blank_line();
@@ -235,14 +308,29 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   // Ammo and money never change on a travel day, so their deltas come out as 0.
   const ResourceSnapshot before = snapshot_resources(s);
 
+  const auto alive_at_dawn = hazards::living_members(s);
+  draw_day_weather();
+  const hazards::WeatherRule weather = hazards::weather_rule(s.weather);
   const state::Amount wagon_weight = s.calculate_wagon_weight(item_catalog_);
-  const TravelMiles today = apply_overload(wagon_weight, paced_miles(rolled_miles, s.pace));
+  // The sky and the season's grass take their share when the journey has weather.
+  const int paced = paced_miles(rolled_miles, s.pace);
+  const int weathered =
+      s.rules.weather ? hazards::weathered_miles(paced, s.weather, state::add_days(s.date(), 1), s.miles_traveled) : paced;
+  const TravelMiles today = apply_overload(wagon_weight, weathered);
   const std::int64_t miles_before = s.miles_traveled;
   if (today.penalty > 0) {
     console_line("[Weight] Wagon overloaded (" + std::to_string(wagon_weight) + " lbs) - travel reduced by " +
                  std::to_string(today.penalty) + " miles");
   }
-  s.advance_day(today.miles, travel_costs(s.pace, s.rations, s.day + 1));
+  state::DayCosts costs = travel_costs(s.pace, s.rations, s.day + 1);
+  costs.health_change -= hazards::cold_cost(s, s.weather);
+  if (weather.wagon_damage_max > 0) costs.wagon_wear += hazard_random_.between(0, weather.wagon_damage_max);
+  if (weather.water_gain > 0) s.modify_resource("water", weather.water_gain);
+  // The conditions take their toll at dawn; the day's risks bring new ones by dusk.
+  auto news = hazards::run_conditions(s, *hazard_tables_, false, hazard_random_);
+  s.advance_day(today.miles, costs);
+  for (auto& line : hazards::catch_conditions(s, *hazard_tables_, false, hazard_random_)) news.push_back(std::move(line));
+  for (auto& line : hazards::record_deaths(s, alive_at_dawn, hazard_tables_.get())) news.push_back(std::move(line));
 
   console_line("Traveled " + std::to_string(today.miles) + " miles. Total: " + std::to_string(s.miles_traveled) +
                "/" + std::to_string(s.target_miles));
@@ -250,8 +338,9 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   event_log_.add_to_log("Day " + std::to_string(s.day) + ": Another " + std::to_string(today.miles) +
                             " miles closer to Oregon.",
                         ui::LogCategory::INFO, resource_deltas(before, s), true);
+  party_lines(news);
   const bool landmark_reached = reach_landmarks(miles_before);
-  record_day(miles_before, false);
+  record_day(miles_before, journey::DayKind::TRAVEL);
   for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
 
   // One cue for the day: the journey's end, else a landmark reached, else the wheels.
@@ -269,13 +358,12 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   // A delivered event is kept: it was written from the state of the day its worker
   // started, and its locks are computed from today's state when it is shown.
   if (days_since_event_ >= event_frequency_ - 1) start_prefetch();
-  // A landmark's own event takes the place of the day's roll; a prefetched event stays
-  // in its slot for a later day.
-  if (!waiting_landmark_events_.empty()) {
-    show_landmark_event();
-  } else if (should_trigger_event(event_roll)) {
-    trigger_event(services_.now());
-  }
+  // A landmark's own event takes the place of the day's roll, and so does a follow-up
+  // that falls due (after the landmark's, on a later day); a prefetched event stays in
+  // its slot for a later day.
+  count_down_follow_ups();
+  if (show_landmark_event() || show_due_follow_up()) return;
+  if (should_trigger_event(event_roll)) trigger_event(services_.now());
 }
 
 void GameController::end_journey() {
@@ -297,12 +385,22 @@ void GameController::rest(int days) {
     console_blank_line();
     console_line("--- Day " + std::to_string(s.day + 1) + " ---");
     const ResourceSnapshot before = snapshot_resources(s);
-    s.advance_day(0, rest_costs(s.rations, best_living_doctor(s), s.day + 1));
+    const auto alive_at_dawn = hazards::living_members(s);
+    draw_day_weather();
+    state::DayCosts costs = rest_costs(s.rations, best_living_doctor(s), s.day + 1);
+    // In camp the party can huddle by the fire: the cold costs half.
+    costs.health_change -= hazards::cold_cost(s, s.weather) / 2;
+    if (const int water = hazards::weather_rule(s.weather).water_gain; water > 0) s.modify_resource("water", water);
+    auto news = hazards::run_conditions(s, *hazard_tables_, true, hazard_random_);
+    s.advance_day(0, costs);
+    for (auto& line : hazards::catch_conditions(s, *hazard_tables_, true, hazard_random_)) news.push_back(std::move(line));
+    for (auto& line : hazards::record_deaths(s, alive_at_dawn, hazard_tables_.get())) news.push_back(std::move(line));
     console_line("Rested in camp.");
     print_food_and_date();
     event_log_.add_to_log("Day " + std::to_string(s.day) + ": Rested in camp.", ui::LogCategory::INFO,
                           resource_deltas(before, s), true);
-    record_day(s.miles_traveled, true);
+    party_lines(news);
+    record_day(s.miles_traveled, journey::DayKind::REST);
     for (const auto& line : travel_warnings(s)) event_log_.add_to_log(line.text, line.category);
     if (s.is_game_over) {
       call_cue(s.victory ? sound::SoundCue::VICTORY : sound::SoundCue::DEFEAT);

@@ -30,17 +30,28 @@
 #include "core/fallback_monitor/fallback_monitor.hpp"
 #include "core/gemini_gateway/gemini_gateway.hpp"
 #include "core/journey/journey_records.hpp"
+#include "core/hazards/condition_day.hpp"
+#include "core/hazards/hazard_random.hpp"
+#include "core/hazards/hazard_tables.hpp"
 #include "core/layout/event_log.hpp"
 #include "core/runner/ai_status.hpp"
 #include "core/runner/camp_rows.hpp"
 #include "core/runner/game_mode.hpp"
 #include "core/runner/key.hpp"
 #include "core/runner/sound_level.hpp"
+#include "core/runner/store_visit.hpp"
 #include "core/runner/worker_mailbox.hpp"
 #include "core/sound/sound_cue.hpp"
 #include "core/state/game_state.hpp"
 #include "core/state/item_catalog.hpp"
+#include "core/store/price_table.hpp"
+#include "core/store/store_order.hpp"
 #include "core/trail/landmarks.hpp"
+
+namespace wayfarrow::hunt {
+class Hunt;
+struct HuntInput;
+}  // namespace wayfarrow::hunt
 
 namespace wayfarrow::runner {
 
@@ -91,6 +102,12 @@ class GameController {
   // The camp screen: Up/Down choose a row, Left/Right change its value, Return acts on
   // it, Escape goes back to the trail.
   void handle_camp_input(Key key);
+  // The hunting screen: Space (a click, the pad's A) fires, Escape ends the hunt; once
+  // it has ended, Return, Space or Escape go back to the trail.
+  void handle_hunt_input(Key key);
+  // The store screen: Up/Down choose a good, Left/Right change the amount to buy (below
+  // 0 sells, at the forts), Return buys the whole order or refuses it, Escape leaves.
+  void handle_store_input(Key key);
 
   // Space in travel mode: one day on the trail with the day's rolled miles (12 to 18)
   // and the daily event roll (a uniform draw from [0, 1)).
@@ -101,6 +118,22 @@ class GameController {
   // the chosen rations, the living heal. No event falls due while resting, and the
   // days since the last event do not count on. Nothing in the other modes.
   void rest(int days);
+
+  // H on the trail and the camp's Hunt row: with a rifle in the wagon and at least one
+  // round, a hunt on the stretch where the wagon stands opens on the hunting screen
+  // ("[Hunt] Started: ..." on the console); without, one log line says why and nothing
+  // else happens. Nothing outside the trail and the camp.
+  void start_hunt();
+  // The hunting screen's step, once a frame while a hunt is under way: moves the field
+  // on to `now` (at most a tenth of a second a step, so a stalled frame skips no hunt)
+  // with the aim held as `input`. When the hunt ends the day is spent: the ammunition
+  // falls by the shots, the food rises by the meat carried, and then the day's food
+  // and water are used at the chosen rations.
+  void hunt_step(Clock::time_point now, const hunt::HuntInput& input);
+  // The hunt being played or just ended (on the hunting screen), or null.
+  const hunt::Hunt* hunt() const { return hunt_.get(); }
+  // What the ended hunt brought, as the screen and the log say it; empty while it runs.
+  const std::string& hunt_result() const { return hunt_result_; }
 
   // The camp's settings; each change writes one log line and one console line, a value
   // that is already set writes nothing. The departure changes on day 1 only.
@@ -129,6 +162,36 @@ class GameController {
   void type_text(std::string_view text);
   // A click on the game-over screen's grave row `row`: typing its epitaph begins.
   void begin_epitaph(std::size_t row);
+  // The trail's hazards: their tables, the rules this journey and every later one play
+  // with, and the seed of their own generator. Without a call (or with both rules off)
+  // every day is clear and nobody falls ill, and the journey draws exactly as it would
+  // without hazards. A rule whose table is empty stays off.
+  void set_hazards(std::shared_ptr<const hazards::HazardTables> tables, state::JourneyRules rules,
+                   std::uint64_t seed);
+  const hazards::HazardTables& hazard_tables() const { return *hazard_tables_; }
+
+  // The camp's medicine: the living members a dose would cure of something, in party
+  // order; the one the medicine row offers it to; and giving it (one dose of
+  // itm_medicine ends the first condition of theirs that medicine cures).
+  std::vector<std::size_t> medicine_patients() const;
+  std::optional<std::size_t> camp_patient() const;
+  void step_camp_patient(int step);
+  void give_medicine();
+  // The stores' prices (none until set: every store is closed).
+  void set_price_table(std::shared_ptr<const store::PriceTable> prices);
+  // The place id of a store where the wagon stands now: Independence before the first
+  // travel day, a fort on the day the wagon reached it and while the party rests there;
+  // empty elsewhere. The store may still be closed (its prices were left out).
+  std::string store_place() const;
+  // The prices of the open store where the wagon stands, or nullptr.
+  const store::StorePrices* store_here() const;
+  // B on the trail, or the camp's Store row: opens the store where there is one open,
+  // else writes one log line that there is none. Nothing outside the trail and camp.
+  void open_store();
+  const StoreVisit& store_visit() const { return store_visit_; }
+  const std::vector<store::Good>& store_goods() const { return store_goods_; }
+  // The pointer moved onto row `row` of the store: it becomes the selected one.
+  void select_store_row(std::size_t row);
 
   // R after the journey ended: a fresh state, back on the trail. The log, the catalog,
   // the gateway, the monitor and any prefetched event carry over.
@@ -208,6 +271,12 @@ class GameController {
   const trail::Route& route() const { return *route_; }
   // True while the current event is a landmark's own.
   bool landmark_event_current() const { return landmark_event_current_; }
+  // True while the current event is a follow-up a choice queued (built in, like a
+  // landmark's: its outcome comes from the data, with no request).
+  bool follow_up_event_current() const { return follow_up_event_current_; }
+  // True when an event is shown and not one of its choices is open to this party: the
+  // event screen then offers Escape to move on.
+  bool every_choice_locked() const;
   const monitor::FallbackMonitor& fallback_monitor() const { return *fallback_monitor_; }
   const gateway::GeminiGateway& gemini() const { return *gemini_; }
   // The mailbox, for tests that need to wait for the workers.
@@ -227,9 +296,23 @@ class GameController {
   // The close of the day that ended the journey: game-over mode and the closing lines.
   void end_journey();
   // A day ended: the records note it; the graves it passed go to the log.
-  void record_day(std::int64_t miles_before, bool rested);
+  void record_day(std::int64_t miles_before, journey::DayKind kind);
+  // Fires on the hunt under way, with the cues of the shot and of its hit or miss.
+  void hunt_fire();
+  // The hunt has ended: its yield and the day it took.
+  void finish_hunt();
   // A camp setting changed: "[Camp] {text}" on the console, {text} in the log.
   void camp_line(const std::string& text);
+  // The party's news: "[Party] {text}" on the console, {text} in the log.
+  void party_lines(const std::vector<hazards::PartyNews>& news);
+  // The weather of the day about to begin, where the wagon stands (clear when the
+  // journey's weather is off); set on the state.
+  void draw_day_weather();
+  // The store wrote `text`: "[Store] {text}" on the console, {text} in the log and on
+  // the store screen.
+  void store_line(const std::string& text);
+  // Return on the store screen: the whole order, or a refusal.
+  void buy_store_order();
   // A moment of the journey calls for `cue` (not while muted).
   void call_cue(sound::SoundCue cue);
   void sync_gemini_status();
@@ -261,8 +344,17 @@ class GameController {
   // Logs the landmarks a day from `before` miles reached and queues their events; true
   // when it reached any.
   bool reach_landmarks(std::int64_t before);
-  // Shows the first waiting landmark event in place of the day's roll.
-  void show_landmark_event();
+  // Shows the first waiting landmark event that fits the journey in place of the day's
+  // roll, passing over those that do not; true when one is shown.
+  bool show_landmark_event();
+  // Counts a travel day off every queued follow-up.
+  void count_down_follow_ups();
+  // Shows the first follow-up that has fallen due and still fits, in place of the
+  // day's roll, dropping (with a console line) every due one before it that does not;
+  // true when one is shown.
+  bool show_due_follow_up();
+  // Escape on an event whose every choice is locked: it ends without effect.
+  void move_on();
   // Steps 7 to 10 of a resolved choice: applies the outcome (or the default one when
   // there is none), logs it, records a fallback with its own reason, and shows it.
   void apply_outcome(const std::optional<events::EventResolution>& resolution, const gateway::RequestReport* report);
@@ -310,8 +402,24 @@ class GameController {
   // Landmark events reached and not yet shown, one a day, in route order.
   std::deque<const trail::Landmark*> waiting_landmark_events_;
   bool landmark_event_current_ = false;
+  std::shared_ptr<const hazards::HazardTables> hazard_tables_ = std::make_shared<const hazards::HazardTables>();
+  state::JourneyRules hazard_rules_;
+  hazards::HazardRandom hazard_random_;
+  // The member the medicine row offers a dose to, by position in the party.
+  std::size_t camp_patient_ = 0;
+  bool follow_up_event_current_ = false;
+  // The hunt on the hunting screen, the clock of its last step and what it brought.
+  std::unique_ptr<hunt::Hunt> hunt_;
+  std::optional<Clock::time_point> hunt_clock_;
+  std::string hunt_result_;
   std::size_t camp_row_ = 0;
   int camp_rest_days_ = 1;
+  // The stores: their prices, the fort the wagon stands at today (empty: none) and the
+  // visit while the store screen is open.
+  std::shared_ptr<const store::PriceTable> prices_ = std::make_shared<const store::PriceTable>();
+  std::vector<store::Good> store_goods_;
+  std::string store_fort_;
+  StoreVisit store_visit_;
   SoundLevel sound_level_;
   journey::JourneyRecords records_;
   std::vector<sound::SoundCue> sound_cues_;

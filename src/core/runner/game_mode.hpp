@@ -1,5 +1,5 @@
 #pragma once
-// The eight modes of the running game. The mode decides which keys do something and
+// The ten modes of the running game. The mode decides which keys do something and
 // which screen is drawn; the controller switches between them.
 
 #include <string_view>
@@ -15,6 +15,8 @@ enum class GameMode {
   INVENTORY,     // the wagon's contents are shown
   GAME_OVER,     // the journey has ended in victory or defeat
   CAMP,          // the camp screen: pace, rations, rest and the departure
+  HUNT,          // the hunting screen: a hunt under way, then what it brought
+  STORE,         // the store at Independence or a fort: buying and selling
 };
 
 constexpr std::string_view to_string(GameMode mode) {
@@ -27,6 +29,8 @@ constexpr std::string_view to_string(GameMode mode) {
     case GameMode::INVENTORY: return "inventory";
     case GameMode::GAME_OVER: return "game_over";
     case GameMode::CAMP: return "camp";
+    case GameMode::HUNT: return "hunt";
+    case GameMode::STORE: return "store";
   }
   return "travel";
 }

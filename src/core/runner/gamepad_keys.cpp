@@ -14,9 +14,11 @@ std::optional<Key> key_for_pad_button(PadButton button, GameMode mode) {
     case PadButton::A:
       switch (mode) {
         case GameMode::TRAVEL:
-        case GameMode::RESOLUTION: return Key::SPACE;
+        case GameMode::RESOLUTION:
+        case GameMode::HUNT: return Key::SPACE;
         case GameMode::EVENT:
-        case GameMode::CAMP: return Key::RETURN;
+        case GameMode::CAMP:
+        case GameMode::STORE: return Key::RETURN;
         default: return std::nullopt;
       }
     case PadButton::Y: return mode == GameMode::TRAVEL ? std::optional(Key::I) : std::nullopt;

@@ -4,9 +4,9 @@
 //
 //   D-pad up / down, left stick   Up / Down: move the selection, scroll the log
 //   D-pad left / right, stick x   Left / Right: change a camp setting
-//   A (south)                     Space on the trail and the outcome, Return on an event
-//                                 and in camp
-//   B (east)                      Escape
+//   A (south)                     Space on the trail, the outcome and the hunt (fire),
+//                                 Return on an event and in camp
+//   B (east)                      Escape (on the hunt: ends it)
 //   Y (north)                     I on the trail (the inventory)
 //   X (west)                      C on the trail (the camp), R on the game-over screen
 //                                 (a new journey)

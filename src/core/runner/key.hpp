@@ -21,6 +21,7 @@ enum class Key {
   LEFT,
   RIGHT,
   C,
+  H,
   I,
   Q,
   R,
@@ -29,6 +30,7 @@ enum class Key {
   D,
   E,
   BACKSPACE,
+  B,
   // The sound keys, which every screen shares: M mutes and unmutes, Minus and Equals
   // (and the keypad's minus and plus, and Plus where it has a key of its own) turn the
   // volume down and up.

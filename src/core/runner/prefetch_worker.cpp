@@ -49,10 +49,19 @@ void run_prefetch_worker(const PrefetchJob& job) {
     console_line("[Prefetch] Generating event...");
     gateway::EventReply reply =
         job.gateway->request_event(job.game_state, job.item_catalog, "minor", job.ticket->cancel);
-    if (job.ticket->unwanted) return;  // a late result is dropped
-
+    // A late result is dropped; a deck event drawn for it was never shown, so the
+    // deck's history takes it back and it keeps no other event from coming.
+    const auto drop = [&] {
+      if (reply.report.fell_back()) job.gateway->fallback_deck().put_aside(reply.event);
+    };
+    if (job.ticket->unwanted) {
+      drop();
+      return;
+    }
     const std::lock_guard lock(job.mailbox->mutex);
-    if (!job.ticket->unwanted) {
+    if (job.ticket->unwanted) {
+      drop();
+    } else {
       const std::string title = reply.event.title;
       const bool fell_back = reply.report.fell_back();
       const std::optional<std::string> reason = reply.report.failure_reason;

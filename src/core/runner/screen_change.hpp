@@ -43,7 +43,8 @@ enum class FrameWork {
 };
 
 // Whether the screen of `mode` moves on its own, frame after frame: the loading screen
-// always, the travel screen while its video plays, the others never.
+// and the hunting screen always, the travel screen while its video plays, the others
+// never.
 bool screen_animates(GameMode mode, bool travel_video_playing);
 
 class ScreenChange {
@@ -71,11 +72,15 @@ class ScreenChange {
     std::size_t selected_choice_index = 0;
     std::optional<std::string> current_resolution;
     bool sound_muted = false;
-    // The camp screen's selected row and the days of rest it offers.
+    // The camp screen's selected row, the days of rest it offers and whom its medicine
+    // row offers a dose to.
     std::size_t camp_row = 0;
     int camp_rest_days = 1;
+    std::optional<std::size_t> camp_patient;
     // The journey records' revision: the game-over screen's score, lists and epitaph.
     std::uint64_t records_revision = 0;
+    // The store screen's order, selected row and message.
+    StoreVisit store_visit;
   };
 
   // Whether the controller's values are those of `drawn`, field by field.

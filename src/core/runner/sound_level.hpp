@@ -41,16 +41,19 @@ constexpr SoundLevel after_sound_key(SoundLevel level, Key key) {
 // The trail tune's share of its full level on each screen, in percent: full on the
 // trail and in the wagon, a quiet bed under an event and its outcome, none once the
 // journey has ended (the victory or defeat cue speaks alone; a new journey brings the
-// tune back). The mixer fades between shares.
+// tune back). A hunt keeps the quiet bed, so that the shots stand out. The mixer fades
+// between shares.
 constexpr int tune_percent(GameMode mode) {
   switch (mode) {
     case GameMode::TRAVEL:
     case GameMode::INVENTORY:
-    case GameMode::CAMP: return 100;
+    case GameMode::CAMP:
+    case GameMode::STORE: return 100;
     case GameMode::LOADING:
     case GameMode::EVENT:
     case GameMode::OUTCOME_WAIT:
-    case GameMode::RESOLUTION: return 40;
+    case GameMode::RESOLUTION:
+    case GameMode::HUNT: return 40;
     case GameMode::GAME_OVER: return 0;
   }
   return 0;

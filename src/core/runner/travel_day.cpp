@@ -75,6 +75,22 @@ state::DayCosts rest_costs(state::Rations rations, int doctor_skill, Amount day)
   return costs;
 }
 
+state::DayCosts hunt_costs(state::Rations rations, Amount day) {
+  const RationsRule r = rations_rule(rations);
+  state::DayCosts costs;
+  costs.food_quarters_per_member = r.food_quarters;
+  costs.health_change = -share_on_day(r.health_per_ten_days, day);
+  return costs;
+}
+
+int best_living_hunter(const state::GameState& s) {
+  int best = 0;
+  for (const auto& m : s.party) {
+    if (m.is_alive()) best = std::max(best, m.skill_hunter);
+  }
+  return best;
+}
+
 int best_living_doctor(const state::GameState& s) {
   int best = 0;
   for (const auto& m : s.party) {

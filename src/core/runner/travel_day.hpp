@@ -64,6 +64,13 @@ inline constexpr int MAX_REST_DAYS = 5;
 // What day `day` in camp costs (and gives) on `rations`, with a doctor of `doctor_skill`.
 state::DayCosts rest_costs(state::Rations rations, int doctor_skill, state::Amount day);
 
+// What a day spent hunting costs on `rations`: the food, and the rations' toll on
+// health; no miles, so no wear of the pace.
+state::DayCosts hunt_costs(state::Rations rations, state::Amount day);
+
+// The best hunter skill among the living (0 when none lives).
+int best_living_hunter(const state::GameState& game_state);
+
 // The best doctor skill among the living (0 when none lives).
 int best_living_doctor(const state::GameState& game_state);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds: eight short cues for the moments of a journey and one trail tune
+// The game's sounds: eleven short cues for the moments of a journey and one trail tune
 // that loops under the travel screen. The sound generator writes one file for each into
 // the data folder's `sounds/` (beside the travel videos in `assets/`), and the game plays
 // them from there. Every file is a RIFF WAVE of 16-bit signed little-endian samples,
@@ -22,9 +22,12 @@ enum class SoundCue {
   LANDMARK_REACHED,  // the wagon reaches a landmark or a fort
   VICTORY,           // the family reaches the end of the trail
   DEFEAT,            // the journey ends before it
+  HUNT_SHOT,         // a rifle shot on the hunt
+  HUNT_HIT,          // the shot brought an animal down (plays with the shot)
+  HUNT_MISS,         // the shot went wide (plays with the shot)
 };
 
-inline constexpr std::size_t SOUND_CUE_COUNT = 8;
+inline constexpr std::size_t SOUND_CUE_COUNT = 11;
 
 // The data folder's subfolder that holds every sound file.
 inline constexpr std::string_view SOUND_FOLDER = "sounds";
@@ -38,6 +41,7 @@ inline constexpr int SOUND_BITS_PER_SAMPLE = 16;
 inline constexpr std::array<std::string_view, SOUND_CUE_COUNT> SOUND_CUE_FILES{
     "travel_day.wav",   "event_due.wav", "choice_taken.wav", "check_passed.wav",
     "check_failed.wav", "landmark.wav",  "victory.wav",      "defeat.wav",
+    "hunt_shot.wav",    "hunt_hit.wav",  "hunt_miss.wav",
 };
 
 // The trail tune's file name inside SOUND_FOLDER. It loops: its last sample runs on

@@ -20,7 +20,10 @@
 
 #include "core/state/biome.hpp"
 #include "core/state/calendar.hpp"
+#include "core/state/follow_up.hpp"
+#include "core/state/hunt_record.hpp"
 #include "core/state/item_catalog.hpp"
+#include "core/state/journey_rules.hpp"
 #include "core/state/party_member.hpp"
 #include "core/state/travel_pace.hpp"
 #include "core/state/weather.hpp"
@@ -28,6 +31,9 @@
 namespace wayfarrow::state {
 
 using Amount = std::int64_t;
+
+// Story flags by name; only true is ever stored, so a present flag is a set flag.
+using StoryFlags = std::map<std::string, bool, std::less<>>;
 
 // Held items in order of first insertion; every count is at least 1.
 using Inventory = std::vector<std::pair<std::string, Amount>>;
@@ -69,7 +75,9 @@ class GameState {
   WeatherType weather = WeatherType::CLEAR;
   Amount wagon_health = 100;
   // Story flags; only true is ever stored, so a present flag is a set flag.
-  std::map<std::string, bool, std::less<>> flags;
+  StoryFlags flags;
+  // Follow-ups queued by choices and not yet due, in the order they were queued.
+  std::vector<FollowUp> follow_ups;
   // The journal of the run; the journal effect appends to it.
   std::vector<std::string> run_history_summary;
   bool is_game_over = false;
@@ -78,6 +86,13 @@ class GameState {
   CalendarDate departure = DEFAULT_DEPARTURE;
   Pace pace = Pace::STEADY;
   Rations rations = Rations::FILLING;
+  // The hazards this journey plays with (both off in a bare state).
+  JourneyRules rules;
+  // How long each member's conditions still run: one entry for each entry of the
+  // members' status_conditions that has begun its course.
+  std::vector<ConditionCourse> condition_courses;
+  // The hunts so far, oldest first.
+  std::vector<HuntRecord> hunts;
 
   // Field by field; two states that compare equal draw the same screens.
   friend bool operator==(const GameState&, const GameState&) = default;

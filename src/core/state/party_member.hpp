@@ -1,7 +1,7 @@
 #pragma once
 // One traveller in the wagon. Health runs from 0 (dead) to 100; a member above 0 is
-// living. Skills are looked up by name: "hunter", "guide" and "doctor" are the only
-// names that can give anything but 0.
+// living; a member at 0 stays dead for the rest of the journey. Skills are looked up
+// by name: "hunter", "guide" and "doctor" are the only names that can give anything but 0.
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,8 @@ struct PartyMember {
   int skill_hunter = 0;
   int skill_guide = 0;
   int skill_doctor = 0;
-  // Nothing in the game adds to or shows these yet.
+  // The ids of the conditions the member suffers now ("dysentery"), in the order they
+  // began; the trail's conditions table names them. Empty for the dead.
   std::vector<std::string> status_conditions;
   // What the member died of, as the log names it ("cholera"); empty while living or
   // when the death had no named cause.

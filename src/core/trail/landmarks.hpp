@@ -27,9 +27,14 @@ struct Landmark {
   std::string history;  // the fact behind it; shown nowhere
   // The landmark's own event; its segments are empty (it happens here, not on a stretch).
   std::optional<events::DeckEvent> event;
+  // A flag that takes the wagon past this landmark by another road (a cutoff): while it
+  // is set, the landmark is not reached, not logged, and its event is not shown.
+  std::optional<std::string> skipped_by;
 
   // The name of the stretch that holds the mile ("Western Plains").
   std::string_view stretch() const;
+  // True when `flags` (a journey's story flags) hold its skipped_by flag.
+  bool skipped(const state::StoryFlags& flags) const { return skipped_by && flags.contains(*skipped_by); }
 };
 
 class Route {
@@ -41,11 +46,14 @@ class Route {
   const std::vector<Landmark>& landmarks() const { return landmarks_; }
 
   // The landmarks a day from `before` to `after` miles reaches or passes: those whose
-  // mile is above `before` and at most `after`, in route order.
-  std::vector<const Landmark*> reached_between(std::int64_t before, std::int64_t after) const;
+  // mile is above `before` and at most `after`, in route order, leaving out those the
+  // `flags` skip (none without flags).
+  std::vector<const Landmark*> reached_between(std::int64_t before, std::int64_t after,
+                                               const state::StoryFlags* flags = nullptr) const;
 
-  // The first landmark beyond `miles`, or nullptr when none is left.
-  const Landmark* next_after(std::int64_t miles) const;
+  // The first landmark beyond `miles` that the `flags` do not skip, or nullptr when none
+  // is left.
+  const Landmark* next_after(std::int64_t miles, const state::StoryFlags* flags = nullptr) const;
 
   // The landmark whose event has `event_id`, or nullptr.
   const Landmark* with_event(std::string_view event_id) const;
@@ -60,6 +68,7 @@ std::string arrival_line(const Landmark& landmark);
 
 // "Next: Fort Laramie, 85 mi", the travel screen's note on the landmark ahead, or
 // nothing when none is left.
-std::optional<std::string> next_landmark_text(const Route& route, std::int64_t miles);
+std::optional<std::string> next_landmark_text(const Route& route, std::int64_t miles,
+                                              const state::StoryFlags* flags = nullptr);
 
 }  // namespace wayfarrow::trail

@@ -15,6 +15,7 @@
 #include "core/events/fallback_deck.hpp"
 #include "core/events/shared_deck.hpp"
 #include "core/gemini_gateway/reply_parser.hpp"
+#include "core/trail/price_loader.hpp"
 #include "core/trail/trail_segments.hpp"
 #include "core/validators/effect_validation.hpp"
 
@@ -25,8 +26,8 @@ namespace {
 using nlohmann::json;
 
 // The operations that change nothing in the game: no file may use them.
-constexpr std::array<events::EffectType, 3> INERT_OPERATIONS = {
-    events::EffectType::ADVANCE_TIME, events::EffectType::MODIFY_STAT, events::EffectType::QUEUE_FOLLOWUP};
+constexpr std::array<events::EffectType, 2> INERT_OPERATIONS = {events::EffectType::ADVANCE_TIME,
+                                                                events::EffectType::MODIFY_STAT};
 
 constexpr std::array<std::string_view, 3> SKILLS = {"hunter", "guide", "doctor"};
 constexpr std::array<std::string_view, 4> LANDMARK_KINDS = {"river", "fort", "landmark", "end"};
@@ -67,7 +68,7 @@ std::vector<events::Effect> read_effects(const json& list, const std::string& fi
   std::vector<std::string> invalid;
   std::vector<events::Effect> effects;
   try {
-    effects = gateway::effects_from_json(list, invalid);
+    effects = gateway::effects_from_json(list, invalid, true);
   } catch (const std::exception& error) {
     fail(field, error.what());
   }
@@ -75,6 +76,14 @@ std::vector<events::Effect> read_effects(const json& list, const std::string& fi
   for (const auto& effect : effects) {
     if (std::find(INERT_OPERATIONS.begin(), INERT_OPERATIONS.end(), effect.operation) != INERT_OPERATIONS.end()) {
       fail(field, "operation " + std::string(events::effect_type_value(effect.operation)) + " changes nothing in the game");
+    }
+  }
+  for (const auto& effect : effects) {
+    // A follow-up names the data event that comes of it; whether that event exists is
+    // known only once every file is read, and is checked again when it falls due.
+    if (effect.operation == events::EffectType::QUEUE_FOLLOWUP &&
+        (!effect.target || !effect.target->is_string() || effect.target->get_ref<const std::string&>().empty())) {
+      fail(field, "queue_followup needs the id of an event as its target");
     }
   }
   std::vector<std::string> messages;
@@ -154,18 +163,113 @@ std::vector<std::string> read_segments(const json& value) {
   return segments;
 }
 
+// A list of texts that are not empty and not repeated (flag and member names).
+std::vector<std::string> read_names(const json& value, const std::string& field) {
+  if (!value.is_array() || value.empty()) fail(field, "must be a list of names that is not empty");
+  std::vector<std::string> names;
+  for (const json& entry : value) {
+    if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
+      fail(field, "must be a list of names that is not empty");
+    }
+    if (std::find(names.begin(), names.end(), entry.get<std::string>()) != names.end()) {
+      fail(field, "names \"" + entry.get<std::string>() + "\" twice");
+    }
+    names.push_back(entry.get<std::string>());
+  }
+  return names;
+}
+
+std::vector<int> read_months(const json& value) {
+  if (!value.is_array() || value.empty()) fail("months", "must be a list of months, 1 to 12");
+  std::vector<int> months;
+  for (const json& entry : value) {
+    if (!entry.is_number_integer() || entry.get<long long>() < 1 || entry.get<long long>() > 12) {
+      fail("months", "must be a list of months, 1 to 12");
+    }
+    const int month = entry.get<int>();
+    if (std::find(months.begin(), months.end(), month) != months.end()) {
+      fail("months", "names month " + std::to_string(month) + " twice");
+    }
+    months.push_back(month);
+  }
+  return months;
+}
+
+// [from, to]: miles from Independence, from below to, inside the event's stretches.
+events::MileRange read_miles(const json& value, const std::vector<std::string>& segments) {
+  const std::int64_t last_mile = ui::TRAIL_SEGMENTS.back().end_miles;
+  const std::string shape = "must be [from, to], whole miles from 0 to " + std::to_string(last_mile) + ", from below to";
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer()) {
+    fail("miles", shape);
+  }
+  const events::MileRange range{value[0].get<std::int64_t>(), value[1].get<std::int64_t>()};
+  if (range.from < 0 || range.to > last_mile || range.from >= range.to) fail("miles", shape);
+  const bool anywhere = segments.size() == 1 && segments.front() == events::ANYWHERE;
+  for (const auto& stretch : ui::TRAIL_SEGMENTS) {
+    // Mile 2000 is the journey's end, on the last stretch.
+    const std::int64_t end = stretch.end_miles == last_mile ? last_mile + 1 : stretch.end_miles;
+    const bool overlaps = range.from < end && range.to >= stretch.start_miles;
+    if (overlaps && !anywhere && std::find(segments.begin(), segments.end(), stretch.name) == segments.end()) {
+      fail("miles", "reach into " + std::string(stretch.name) + ", which is not among the event's segments");
+    }
+  }
+  return range;
+}
+
+// The members of the party the files may name.
+const std::vector<std::string>& party_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> found;
+    for (const auto& member : state::GameState{}.party) found.push_back(member.name);
+    return found;
+  }();
+  return names;
+}
+
+events::EventConditions read_conditions(const json& object) {
+  events::EventConditions conditions;
+  if (object.contains("months")) conditions.months = read_months(object.at("months"));
+  if (object.contains("members")) {
+    conditions.members = read_names(object.at("members"), "members");
+    for (const auto& name : conditions.members) {
+      if (std::find(party_names().begin(), party_names().end(), name) == party_names().end()) {
+        fail("members", "\"" + name + "\" is no member of the party");
+      }
+    }
+  }
+  if (object.contains("requires_flags")) {
+    conditions.requires_flags = read_names(object.at("requires_flags"), "requires_flags");
+  }
+  if (object.contains("excludes_flags")) {
+    conditions.excludes_flags = read_names(object.at("excludes_flags"), "excludes_flags");
+  }
+  for (const auto& flag : conditions.requires_flags) {
+    if (std::find(conditions.excludes_flags.begin(), conditions.excludes_flags.end(), flag) !=
+        conditions.excludes_flags.end()) {
+      fail("excludes_flags", "\"" + flag + "\" is also required: the event could never come");
+    }
+  }
+  return conditions;
+}
+
 events::DeckEvent read_event(const json& object, bool landmark_event, const state::ItemCatalog& item_catalog) {
   require_object(object, "event");
   if (landmark_event) {
-    check_keys(object, "", {"event_id", "title", "narrative", "choices", "tier", "history"},
+    check_keys(object, "",
+               {"event_id", "title", "narrative", "choices", "tier", "history", "months", "members", "requires_flags",
+                "excludes_flags"},
                {"event_id", "title", "narrative", "choices"});
   } else {
-    check_keys(object, "", {"event_id", "title", "narrative", "choices", "tier", "segments", "history"},
+    check_keys(object, "",
+               {"event_id", "title", "narrative", "choices", "tier", "segments", "history", "miles", "months",
+                "members", "requires_flags", "excludes_flags"},
                {"event_id", "title", "narrative", "choices", "segments", "history"});
   }
   events::DeckEvent entry;
   if (!landmark_event) entry.segments = read_segments(object.at("segments"));
   if (object.contains("history")) entry.history = required_text(object, "history", "history");
+  if (object.contains("miles")) entry.miles = read_miles(object.at("miles"), entry.segments);
+  entry.conditions = read_conditions(object);
 
   const json& choices = object.at("choices");
   if (!choices.is_array()) fail("choices", "must be a list");
@@ -180,6 +284,11 @@ events::DeckEvent read_event(const json& object, bool landmark_event, const stat
       require_object(prerequisites[k], where);
       check_keys(prerequisites[k], where, {"type", "target", "value"}, {"type"});
     }
+  }
+  if (!choices.empty() && std::all_of(choices.begin(), choices.end(), [](const json& choice) {
+        return choice.contains("prerequisites") && !choice.at("prerequisites").empty();
+      })) {
+    fail("choices", "every choice has a prerequisite; at least one must be open to every party");
   }
   try {
     entry.event = gateway::event_draft_from_json(object);
@@ -203,6 +312,21 @@ std::string event_label(const json& object) {
     return object.at("event_id").get<std::string>();
   }
   return "<no id>";
+}
+
+// The first condition id an event's START_CONDITION names that the table lacks, if any.
+std::optional<std::string> unknown_condition(const events::DeckEvent& event, const hazards::HazardTables& tables) {
+  for (const auto& [choice, resolution] : event.resolutions) {
+    const auto& outcome = resolution.outcome;
+    for (const auto* effects : {&outcome.effects, &outcome.success_effects, &outcome.failure_effects}) {
+      for (const auto& effect : *effects) {
+        if (effect.operation != events::EffectType::START_CONDITION) continue;
+        const std::string id = effect.value && effect.value->is_string() ? effect.value->get<std::string>() : "";
+        if (tables.condition(id) == nullptr) return id;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void report(const std::string& file, const std::string& what, const std::string& failure) {
@@ -236,13 +360,14 @@ std::optional<json> read_file(const std::filesystem::path& path, const std::stri
 std::optional<Landmark> read_landmark(const json& object, std::int64_t previous_mile,
                                       const state::ItemCatalog& item_catalog) {
   require_object(object, "landmark");
-  check_keys(object, "", {"id", "name", "mile", "kind", "history", "arrival", "event"},
+  check_keys(object, "", {"id", "name", "mile", "kind", "history", "arrival", "event", "skipped_by"},
              {"id", "name", "mile", "kind", "arrival"});
   Landmark landmark;
   landmark.id = required_text(object, "id", "id");
   landmark.name = required_text(object, "name", "name");
   landmark.arrival = required_text(object, "arrival", "arrival");
   if (object.contains("history")) landmark.history = required_text(object, "history", "history");
+  if (object.contains("skipped_by")) landmark.skipped_by = required_text(object, "skipped_by", "skipped_by");
   landmark.kind = required_text(object, "kind", "kind");
   if (std::find(LANDMARK_KINDS.begin(), LANDMARK_KINDS.end(), landmark.kind) == LANDMARK_KINDS.end()) {
     fail("kind", "must be \"river\", \"fort\", \"landmark\" or \"end\"");
@@ -294,6 +419,9 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
     return content;
   }
 
+  content.hazards = hazards::load_hazard_tables(folder);
+  const hazards::HazardTables& hazard_tables = *content.hazards;
+
   std::set<std::string, std::less<>> ids;
   const events::FallbackDeck built_in{std::make_shared<events::SharedDeck>()};
   for (const auto& event : built_in.events()) ids.insert(event.event_id);
@@ -317,7 +445,12 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
           if (landmark->event && ids.contains(landmark->event->event.event_id)) {
             fail("event " + landmark->event->event.event_id + ": event_id", "repeats an earlier event's");
           }
-          if (landmark->event) ids.insert(landmark->event->event.event_id);
+          if (landmark->event) {
+            if (const auto id = unknown_condition(*landmark->event, hazard_tables)) {
+              fail("event " + landmark->event->event.event_id, "start_condition names no condition: " + *id);
+            }
+            ids.insert(landmark->event->event.event_id);
+          }
           previous_mile = landmark->mile;
           landmarks.push_back(std::move(*landmark));
         } catch (const Failure& failure) {
@@ -353,13 +486,46 @@ TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCa
         report(label, what, "event_id: repeats an earlier event's");
         continue;
       }
+      if (const auto id = unknown_condition(*entry, hazard_tables)) {
+        report(label, what, "start_condition names no condition: " + *id);
+        continue;
+      }
       ids.insert(entry->event.event_id);
       deck->events.push_back(std::move(*entry));
     }
   }
 
+  std::vector<store::StorePrices> stores;
+  const std::string prices_label = "prices.json";
+  if (std::filesystem::exists(folder / prices_label, error)) {
+    if (const auto data = read_file(folder / prices_label, prices_label, "stores")) {
+      for (const json& object : data->at("stores")) {
+        const std::string what =
+            "store " + (object.is_object() && object.contains("place") && object.at("place").is_string()
+                            ? object.at("place").get<std::string>()
+                            : std::string("<no place>"));
+        std::string failure;
+        auto entry = read_store_prices(object, landmarks, item_catalog, failure);
+        if (entry && std::any_of(stores.begin(), stores.end(),
+                                 [&](const store::StorePrices& s) { return s.place == entry->place; })) {
+          entry.reset();
+          failure = "place: repeats an earlier store's";
+        }
+        if (!entry) {
+          report(prices_label, what, failure + "; the store there is closed");
+          continue;
+        }
+        stores.push_back(std::move(*entry));
+      }
+    }
+  } else {
+    base::console_line("[Trail] No prices.json in " + folder.string() + "; every store is closed");
+  }
+
+  base::console_line("[Trail] Loaded the prices of " + std::to_string(stores.size()) + " stores");
   base::console_line("[Trail] Loaded " + std::to_string(landmarks.size()) + " landmarks and " +
                      std::to_string(deck->events.size()) + " deck events");
+  content.prices = std::make_shared<const store::PriceTable>(std::move(stores));
   content.deck = std::move(deck);
   content.route = std::make_shared<const Route>(std::move(landmarks));
   return content;

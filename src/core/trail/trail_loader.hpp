@@ -1,6 +1,7 @@
 #pragma once
 // Reads the trail's data files: landmarks.json (the route's landmarks, some with an
-// event of their own) and events/*.json (the deck's events beyond the seven in code).
+// event of their own), events/*.json (the deck's events beyond the seven in code) and
+// prices.json (the stores' prices at Independence and the forts).
 // Events are read through the same builders as a model's event and resolution replies
 // and checked by the same validation, plus the keys only the files carry: each event's
 // stretches ("segments") and history note, each choice's resolution with its optional
@@ -21,7 +22,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/deck_content.hpp"
+#include "core/hazards/hazard_tables.hpp"
 #include "core/state/item_catalog.hpp"
+#include "core/store/price_table.hpp"
 #include "core/trail/landmarks.hpp"
 
 namespace wayfarrow::trail {
@@ -30,6 +33,11 @@ namespace wayfarrow::trail {
 struct TrailContent {
   std::shared_ptr<const events::DeckContent> deck = std::make_shared<const events::DeckContent>();
   std::shared_ptr<const Route> route = std::make_shared<const Route>();
+  // The weather and conditions tables (weather.json, conditions.json); empty ones when
+  // the files are missing or fail, and the journey then plays without them.
+  std::shared_ptr<const hazards::HazardTables> hazards = std::make_shared<const hazards::HazardTables>();
+  // The stores' prices; a place whose entry failed has none, and its store is closed.
+  std::shared_ptr<const store::PriceTable> prices = std::make_shared<const store::PriceTable>();
 };
 
 // The stretch names an event's "segments" may hold, besides "anywhere".
@@ -41,7 +49,10 @@ bool is_stretch_name(std::string_view name);
 std::optional<events::DeckEvent> read_deck_event(const nlohmann::json& object, bool landmark_event,
                                                  const state::ItemCatalog& item_catalog, std::string& failure);
 
-// Reads `folder`/landmarks.json and every `folder`/events/*.json, in name order.
+// Reads `folder`/weather.json and conditions.json first, then `folder`/landmarks.json,
+// every `folder`/events/*.json, in name order, and `folder`/prices.json (one entry a
+// place; a second entry for a place is left out). An event whose START_CONDITION names
+// no condition of the table is left out.
 // Event ids must be unique across the files and the seven in code; the first one kept
 // wins and a later one with the same id is left out.
 TrailContent load_trail(const std::filesystem::path& folder, const state::ItemCatalog& item_catalog);

@@ -96,6 +96,17 @@ void check_effect(const events::Effect& effect, const state::ItemCatalog& item_c
     case EffectType::QUEUE_FOLLOWUP:
       if (is_empty_target(effect.target)) errors.emplace_back("QUEUE_FOLLOWUP requires target identifier");
       return;
+    case EffectType::START_CONDITION: {
+      // Only the trail's files reach here with it; whether the id is a condition the
+      // loader checks against the conditions table.
+      const auto* value = present_value(effect.value);
+      if (value == nullptr || !value->is_string() || value->get_ref<const std::string&>().empty()) {
+        errors.emplace_back("START_CONDITION requires a condition id as its value");
+      }
+      const auto* target = present_value(effect.target);
+      if (target != nullptr && !target->is_string()) errors.emplace_back("START_CONDITION target must be a member's name");
+      return;
+    }
     case EffectType::MODIFY_PARTY_HEALTH:
     case EffectType::MODIFY_STAT:
       // Anything goes: applying them never needs more than they carry.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/hunt/hunt.hpp"
 #include "core/layout/event_screen_layout.hpp"
 #include "core/layout/game_over_layout.hpp"
+#include "core/layout/hunt_layout.hpp"
 #include "core/layout/screen_layout.hpp"
 #include "core/layout/window_fit.hpp"
 #include "shell/key_hints.hpp"
@@ -20,6 +22,8 @@ bool event_shown(const GameController& c) {
                                                                !c.outcome_wait_visible()));
 }
 
+bool hunt_finished(const GameController& c) { return c.hunt() && c.hunt()->finished(); }
+
 template <typename Buttons>
 std::vector<ui::HintButton> listed(const Buttons& buttons) {
   return std::vector<ui::HintButton>(buttons.begin(), buttons.end());
@@ -31,11 +35,16 @@ ui::CampLayout camp_layout_of(const GameController& c, const ui::GameUI& ui) {
   return ui::camp_layout(ui.width(), ui.height(), c.camp_rows_shown().size(), c.game_state().party.size());
 }
 
+ui::StoreLayout store_layout_of(const GameController& c, const ui::GameUI& ui) {
+  return ui::store_layout(ui.width(), ui.height(), c.store_goods().size());
+}
+
 std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::GameUI& ui) {
   const int width = ui.width();
   const int height = ui.height();
   if (event_shown(c)) {
-    return ui::hint_buttons(ui, ui::event_hint_line(ui::event_screen_layout(width, height, choice_count(c))));
+    return ui::hint_buttons(
+        ui, ui::event_hint_line(ui::event_screen_layout(width, height, choice_count(c)), c.every_choice_locked()));
   }
   switch (c.mode()) {
     case GameMode::TRAVEL:
@@ -49,6 +58,9 @@ std::vector<ui::HintButton> screen_buttons(const GameController& c, const ui::Ga
     case GameMode::INVENTORY: return ui::hint_buttons(ui, ui::inventory_hint_line(width));
     case GameMode::GAME_OVER: return ui::hint_buttons(ui, ui::game_over_hint_line(width));
     case GameMode::CAMP: return ui::hint_buttons(ui, ui::camp_hint_line(camp_layout_of(c, ui).hint_centre));
+    case GameMode::HUNT:
+      return ui::hint_buttons(ui, ui::hunt_hint_line(ui::hunt_layout(width, height).hint_centre, hunt_finished(c)));
+    case GameMode::STORE: return ui::hint_buttons(ui, ui::store_hint_line(store_layout_of(c, ui).hint_centre));
     case GameMode::EVENT: break;  // no event to show
   }
   return {};
@@ -60,7 +72,10 @@ std::optional<ui::Point> PointerInput::to_canvas(ui::Point window_point, const u
 }
 
 const std::vector<ui::HintButton>& PointerInput::buttons(const GameController& c, const ui::GameUI& ui) {
-  const auto key = std::make_tuple(c.mode(), c.outcome_wait_visible(), choice_count(c));
+  // The hunt's hint line changes once it has ended; the event's count of choices does
+  // not matter there.
+  const std::size_t variant = c.mode() == GameMode::HUNT ? static_cast<std::size_t>(hunt_finished(c)) : choice_count(c);
+  const auto key = std::make_tuple(c.mode(), c.outcome_wait_visible(), variant);
   auto found = buttons_.find(key);
   if (found == buttons_.end() || (c.mode() == GameMode::RESOLUTION && found->second.empty())) {
     found = buttons_.insert_or_assign(key, screen_buttons(c, ui)).first;
@@ -81,6 +96,11 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
     if (pointer_ && controller.mode() == GameMode::CAMP) {
       if (const auto target = ui::camp_target_at(camp_layout_of(controller, ui), *pointer_)) {
         controller.select_camp_row(target->row);
+      }
+    }
+    if (pointer_ && controller.mode() == GameMode::STORE) {
+      if (const auto target = ui::store_target_at(store_layout_of(controller, ui), *pointer_)) {
+        controller.select_store_row(target->row);
       }
     }
   }
@@ -119,6 +139,27 @@ std::optional<Key> PointerInput::apply(const ui::InputPoll& input, GameControlle
       if (ui::contains(ui::game_over_grave_row(layout, row), *point)) {
         controller.begin_epitaph(row);
         return std::nullopt;
+      }
+    }
+  }
+  if (controller.mode() == GameMode::HUNT) {
+    // A click on the field fires where it points (the loop has moved the sight there);
+    // once the hunt has ended, a click on its panel goes back to the trail.
+    const ui::HuntLayout layout = ui::hunt_layout(ui.width(), ui.height());
+    if (!hunt_finished(controller) && ui::field_point(layout, *point)) return Key::SPACE;
+    const ui::Rect p = layout.result_panel;
+    if (hunt_finished(controller) && point->x >= p.x && point->y >= p.y && point->x < p.x + p.w &&
+        point->y < p.y + p.h) {
+      return Key::RETURN;
+    }
+  }
+  if (controller.mode() == GameMode::STORE) {
+    if (const auto target = ui::store_target_at(store_layout_of(controller, ui), *point)) {
+      controller.select_store_row(target->row);
+      switch (target->part) {
+        case ui::CampPart::LEFT_ARROW: return Key::LEFT;
+        case ui::CampPart::RIGHT_ARROW: return Key::RIGHT;
+        case ui::CampPart::ROW: return std::nullopt;  // a click on a row selects it
       }
     }
   }

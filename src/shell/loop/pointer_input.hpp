@@ -9,6 +9,11 @@
 //   moves the first selection of a new event.
 // - On the camp screen, motion onto a row selects it; a click on a row's arrow acts as
 //   Left or Right on that row, a click on a row that acts (the rest) as Return on it.
+// - On the hunting screen, a click on the field fires there (the loop has moved the
+//   sight to it first); once the hunt has ended, a click on its panel goes back to the
+//   trail. Motion moves the sight (the loop hands it to the hunt).
+// - On the store screen, motion onto a good selects it and a click on its arrows acts
+//   as Left or Right on it; its hints [ENTER] Buy and [ESC] Leave are buttons.
 // - A left click on a choice acts as Return on it (a locked choice prints its lock
 //   warning and stays); a click on a key hint acts as its key; a click elsewhere does
 //   nothing. A click takes the frame like a key press; motion never does.
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "core/layout/camp_layout.hpp"
+#include "core/layout/store_layout.hpp"
 #include "core/layout/hit_test.hpp"
 #include "core/runner/game_controller.hpp"
 #include "core/runner/key.hpp"
@@ -34,6 +40,9 @@ namespace wayfarrow::runner {
 
 // The camp screen's layout for the rows the controller shows now.
 ui::CampLayout camp_layout_of(const GameController& controller, const ui::GameUI& ui);
+
+// The store screen's layout for the goods the controller sells.
+ui::StoreLayout store_layout_of(const GameController& controller, const ui::GameUI& ui);
 
 // The key hints that are buttons on the screen the controller's mode shows now.
 std::vector<ui::HintButton> screen_buttons(const GameController& controller, const ui::GameUI& ui);
@@ -56,7 +65,8 @@ class PointerInput {
   // Where the pointer was last seen on the canvas; none off the canvas.
   std::optional<ui::Point> pointer_;
   // The buttons of each screen, measured once: their texts never change. Keyed by the
-  // mode, whether the outcome's waiting screen shows, and the event's choice count.
+  // mode, whether the outcome's waiting screen shows, and the event's choice count (on
+  // the hunting screen, whether the hunt has ended).
   std::map<std::tuple<GameMode, bool, std::size_t>, std::vector<ui::HintButton>> buttons_;
 };
 

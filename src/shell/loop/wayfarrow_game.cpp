@@ -1,7 +1,13 @@
 #include "shell/loop/wayfarrow_game.hpp"
 
+#include <random>
+
 #include "core/base/console.hpp"
 #include "core/base/data_paths.hpp"
+#include "core/hunt/hunt_yield.hpp"
+#include "core/layout/hit_test.hpp"
+#include "core/layout/window_fit.hpp"
+#include "core/runner/store_screen_model.hpp"
 #include "shell/screens/camp_screen.hpp"
 #include "shell/screens/event_screen.hpp"
 #include "shell/screens/game_over_screen.hpp"
@@ -9,6 +15,7 @@
 #include "shell/screens/loading_screen.hpp"
 #include "shell/screens/outcome_wait_screen.hpp"
 #include "shell/screens/resolution_screen.hpp"
+#include "shell/screens/store_screen.hpp"
 #include "shell/screens/travel_screen.hpp"
 #include "shell/travel_video.hpp"
 #include "shell/window_settings.hpp"
@@ -42,7 +49,11 @@ WayfarrowGame::WayfarrowGame(ControllerServices services, std::optional<ui::Soun
       trail_(trail::load_game_trail()),
       gemini_(gateway_with_trail(trail_, std::move(library), services.now)),
       controller_(gemini_, std::move(services), trail_.route) {
+  controller_.set_price_table(trail_.prices);
   pads_.emplace();
+  // The trail's weather and conditions, with a generator of their own seeded afresh
+  // each run.
+  controller_.set_hazards(trail_.hazards, state::JourneyRules{true, true}, std::random_device{}());
   controller_.set_sound_level(ui_.saved_sound_level());
   ui_.set_sound_level(controller_.sound_level());
   if (!sound_options) {
@@ -65,6 +76,7 @@ void WayfarrowGame::run() {
   // The sound and the pads go before SDL does.
   if (sound_) sound_->stop();
   pads_.reset();
+  hunt_view_.release();
   ui_.quit();
   controller_.shut_down();
   base::console_blank_line();
@@ -82,6 +94,8 @@ void WayfarrowGame::run_pass() {
   controller_.loading_step(now);
   controller_.outcome_step(now);
   if (input.pads_changed && pads_) pads_->sync();
+  // Before the frame's key: a click aims the sight where it fires.
+  follow_hunt(input, now);
   // Typed text goes first: the key that begins an epitaph is not part of it.
   if (!input.text.empty()) controller_.type_text(input.text);
   std::optional<Key> key = input.key;
@@ -103,6 +117,26 @@ void WayfarrowGame::run_pass() {
   // A hint that starts or stops being under the pointer is drawn anew.
   const bool hover_changed = pointer_.update_hover(controller_, ui_);
   draw_and_present(input.window_changed || hover_changed);
+}
+
+void WayfarrowGame::follow_hunt(const ui::InputPoll& input, Clock::time_point now) {
+  held_aim_.note(input);
+  if (controller_.mode() != GameMode::HUNT) return;
+  hunt::HuntInput aim = held_aim_.aim();
+  const std::optional<ui::Point> pointed = input.click ? input.click : input.pointer_moved;
+  if (pointed) {
+    const ui::Size canvas{ui_.width(), ui_.height()};
+    if (const auto at = ui::window_to_canvas(ui::fit_canvas(canvas, ui_.window_size()), canvas, *pointed)) {
+      aim.pointer = ui::field_point(ui::hunt_layout(ui_.width(), ui_.height()), *at);
+    }
+  }
+  controller_.hunt_step(now, aim);
+}
+
+ui::HuntScreenModel WayfarrowGame::hunt_model() const {
+  const auto& c = controller_;
+  return ui::hunt_screen_model(*c.hunt(), ui::hunt_layout(ui_.width(), ui_.height()),
+                               hunt::carry_limit(c.game_state()), c.hunt_result());
 }
 
 void WayfarrowGame::follow_sound() {
@@ -134,6 +168,10 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
     case FrameWork::ANIMATION:
       if (controller_.mode() == GameMode::TRAVEL) {
         present_areas(ui::render_travel_video_frame(ui_, controller_.game_state()));
+        return;
+      }
+      if (controller_.mode() == GameMode::HUNT && controller_.hunt()) {
+        present_areas(hunt_view_.draw_changes(ui_, hunt_model()));
         return;
       }
       if (draw_wait_screen_changes()) return;
@@ -218,6 +256,10 @@ void WayfarrowGame::draw_current_screen() {
     case GameMode::INVENTORY: ui::render_inventory_screen(ui_, c.game_state(), c.item_catalog()); break;
     case GameMode::GAME_OVER: ui::render_game_over_screen(ui_, c.game_state(), &c.records()); break;
     case GameMode::CAMP: ui::render_camp_screen(ui_, camp_screen_model(c)); break;
+    case GameMode::HUNT:
+      if (c.hunt()) hunt_view_.draw(ui_, hunt_model());
+      break;
+    case GameMode::STORE: ui::render_store_screen(ui_, store_screen_model(c)); break;
   }
 }
 

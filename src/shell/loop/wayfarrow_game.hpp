@@ -25,7 +25,9 @@
 #include "shell/game_ui.hpp"
 #include "shell/gamepads.hpp"
 #include "shell/loop/gamepad_input.hpp"
+#include "shell/loop/held_aim.hpp"
 #include "shell/loop/pointer_input.hpp"
+#include "shell/screens/hunt_screen.hpp"
 #include "shell/sound/sound_player.hpp"
 
 namespace wayfarrow::runner {
@@ -65,6 +67,10 @@ class WayfarrowGame {
   void present_areas(const std::vector<ui::Rect>& areas);
   // Plays the cues the pass called for and follows the sound level and the screen.
   void follow_sound();
+  // While hunting: moves the hunt on to `now` with the aim held and the pointer's place.
+  void follow_hunt(const ui::InputPoll& input, Clock::time_point now);
+  // The hunting screen's model as the controller's hunt stands.
+  ui::HuntScreenModel hunt_model() const;
 
   // The wait screen drawn last (the mode it belongs to) and the seconds it showed.
   struct DrawnWait {
@@ -84,6 +90,9 @@ class WayfarrowGame {
   std::optional<DrawnWait> drawn_wait_;
   PointerInput pointer_;
   GamepadInput gamepad_;
+  HeldAim held_aim_;
+  // The hunting screen's scene and what it drew last; let go before the window.
+  ui::HuntView hunt_view_;
   // Opened after the window, closed before it (run() closes them before quitting SDL).
   std::optional<ui::Gamepads> pads_;
   // Started after the first frame, once every SDL subsystem the main thread starts is

@@ -1,5 +1,6 @@
 #include "shell/screens/event_screen.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,7 +123,10 @@ void render_event_screen(GameUI& ui, const events::EventDraft& event, const stat
                 layout.choice_wrap_width, game_state);
   }
 
-  draw_hint_line(ui, event_hint_line(layout));
+  const bool every_choice_locked =
+      std::none_of(event.choices.begin(), event.choices.end(),
+                   [&](const events::Choice& choice) { return choice.is_available(game_state); });
+  draw_hint_line(ui, event_hint_line(layout, every_choice_locked));
 
   draw_status_panels(ui, game_state, event_status_top(height), StatusPanelsVariant::EVENT);
 }

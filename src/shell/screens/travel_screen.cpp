@@ -6,6 +6,7 @@
 #include "shell/primitives.hpp"
 #include "shell/status_panels.hpp"
 #include "shell/travel_view.hpp"
+#include "shell/weather_view.hpp"
 
 namespace wayfarrow::ui {
 
@@ -42,7 +43,8 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, BLACK, DARK_BROWN, true);
   ui.draw_text("WAYFARROW - Oregon Trail", FontRole::TITLE, BRIGHT_YELLOW, layout.title_centre.x,
                layout.title_centre.y, TextAnchor::CENTER);
-  if (video != nullptr) draw_travel_view(ui, *video);
+  draw_weather_label(ui, game_state.weather);
+  if (video != nullptr) draw_weather_over(ui, game_state, draw_travel_view(ui, *video));
   draw_timeline(ui, game_state, route);
 
   const Rect log = layout.log_panel;
@@ -59,7 +61,9 @@ std::vector<Rect> render_travel_video_frame(GameUI& ui, const state::GameState& 
   TravelVideo* video = ui.travel_video();
   if (ui.renderer() == nullptr || video == nullptr) return {};
   video->update_travel_video(game_state);
-  return draw_travel_view(ui, *video, true);
+  std::vector<Rect> changed = draw_travel_view(ui, *video, true);
+  draw_weather_over(ui, game_state, changed);
+  return changed;
 }
 
 }  // namespace wayfarrow::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The samples of the eight cues, read whole from the sound folder: each is short (a
+// The samples of the cues, read whole from the sound folder: each is short (a
 // few seconds at most, MAX_CUE_SECONDS), so the audio callback plays it from memory.
 // A missing or unusable file leaves its cue silent and gives a reason; the others still
 // play. Read once, on the sound thread, before the device starts; never changed after,

@@ -223,8 +223,8 @@ TEST(Effect, ModifyPartyHealthPicksOneMemberByNameOrIndex) {
       {"absent value is 0", heal(json("John"), std::nullopt), start, true, health_is({50, 50, 90, 50}), {}},
       {"not below 0", heal(json("John"), json(-1e308)), start, true, health_is({50, 0, 90, 50}), {}},
       {"not above 100", heal(json("John"), json(MAX)), start, true, health_is({50, 100, 90, 50}), {}},
-      {"lifts the dead", heal(json("John"), json(20)), health_at({50, 0, 90, 50}), true,
-       health_is({50, 20, 90, 50}), {}},
+      {"the dead stay dead", heal(json("John"), json(20)), health_at({50, 0, 90, 50}), true,
+       health_is({50, 0, 90, 50}), {}},
       {"text value fails", heal(json("John"), json("lots")), start, false, health_is({50, 50, 90, 50}),
        {"Effect application failed: Effect value is not a number: lots"}},
   });
@@ -237,7 +237,7 @@ TEST(Effect, ModifyRandomHealthNeedsAPairAndClamps) {
   const auto start = health_at({90, 50, 3, 0});
   wayfarrow::base::seed_random(1);
   run_cases({
-      {"(15, 4) raises everyone", random_health(json::array({15, 4})), start, true, health_is({100, 65, 18, 15}),
+      {"(15, 4) raises the living", random_health(json::array({15, 4})), start, true, health_is({100, 65, 18, 0}),
        {}},
       {"(-5, 9) lowers all four", random_health(json::array({-5, 9})), start, true, health_is({85, 45, 0, 0}), {}},
       {"(10, 0) nothing", random_health(json::array({10, 0})), start, true, health_is({90, 50, 3, 0}), {}},
@@ -245,10 +245,10 @@ TEST(Effect, ModifyRandomHealthNeedsAPairAndClamps) {
       {"list of three", random_health(json::array({5, 1, 1})), start, true, health_is({90, 50, 3, 0}), {}},
       {"list of one", random_health(json::array({5})), start, true, health_is({90, 50, 3, 0}), {}},
       {"absent", random_health(std::nullopt), start, true, health_is({90, 50, 3, 0}), {}},
-      {"(1e308, 1e308)", random_health(json::array({1e308, 1e308})), start, true, health_is({100, 100, 100, 100}),
+      {"(1e308, 1e308)", random_health(json::array({1e308, 1e308})), start, true, health_is({100, 100, 100, 0}),
        {}},
       {"(int64 min, 4)", random_health(json::array({MIN, 4})), start, true, health_is({0, 0, 0, 0}), {}},
-      {"(2.9, 4.9) truncates", random_health(json::array({2.9, 4.9})), start, true, health_is({92, 52, 5, 2}), {}},
+      {"(2.9, 4.9) truncates", random_health(json::array({2.9, 4.9})), start, true, health_is({92, 52, 5, 0}), {}},
       {"negative count fails", random_health(json::array({5, -1})), start, false, health_is({90, 50, 3, 0}),
        {"Effect application failed: Member count cannot be negative"}},
       {"text change fails", random_health(json::array({"ouch", 1})), start, false, health_is({90, 50, 3, 0}),
@@ -258,14 +258,14 @@ TEST(Effect, ModifyRandomHealthNeedsAPairAndClamps) {
   });
 }
 
-TEST(Effect, RandomHealthDrawsDistinctMembersUniformlyDeadIncluded) {
+TEST(Effect, RandomHealthDrawsDistinctLivingMembersUniformly) {
   wayfarrow::base::seed_random(99);
   const Effect one{EffectType::MODIFY_RANDOM_HEALTH, std::nullopt, json::array({20, 1})};
   const Effect three{EffectType::MODIFY_RANDOM_HEALTH, std::nullopt, json::array({-10, 3})};
   std::vector<int> hits(4, 0);
   for (int i = 0; i < 4000; ++i) {
     GameState state;
-    state.party[2].health = 0;  // Mary is dead and can still be drawn
+    state.party[2].health = 0;  // Mary is dead and is never drawn
     for (auto& m : state.party) m.health = std::min(m.health, 50);
     ASSERT_TRUE(one.apply(state));
     int changed = 0;
@@ -283,7 +283,8 @@ TEST(Effect, RandomHealthDrawsDistinctMembersUniformlyDeadIncluded) {
     ASSERT_TRUE(three.apply(full));
     EXPECT_EQ(std::count_if(full.party.begin(), full.party.end(), [](const auto& m) { return m.health == 90; }), 3);
   }
-  for (const int h : hits) EXPECT_GT(h, 800);  // about 1000 each
+  EXPECT_EQ(hits[2], 0);
+  for (const std::size_t m : {0u, 1u, 3u}) EXPECT_GT(hits[m], 1150);  // about 1333 each
 }
 
 TEST(Effect, FlagsSetAndClearByName) {
@@ -317,15 +318,30 @@ TEST(Effect, JournalAppendsNonEmptyText) {
   EXPECT_EQ(state.run_history_summary, (std::vector<std::string>{"Took a rest day to recover.", "7"}));
 }
 
-TEST(Effect, StatAndFollowupChangeNothing) {
-  for (const EffectType op : {EffectType::MODIFY_STAT, EffectType::QUEUE_FOLLOWUP}) {
-    SCOPED_TRACE(to_string(op));
-    for (const auto& value : {json(1), json(-1e308), json("x"), json::array({1, 2})}) {
-      GameState state;
-      const GameState before = state;
-      EXPECT_TRUE((Effect{op, json("food"), value}.apply(state)));
-      EXPECT_TRUE(same_state(state, before));
-    }
+TEST(Effect, StatChangesNothing) {
+  for (const auto& value : {json(1), json(-1e308), json("x"), json::array({1, 2})}) {
+    GameState state;
+    const GameState before = state;
+    EXPECT_TRUE((Effect{EffectType::MODIFY_STAT, json("food"), value}.apply(state)));
+    EXPECT_TRUE(same_state(state, before));
+  }
+}
+
+TEST(Effect, FollowupQueuesTheNamedEventTwoToFiveTravelDaysAhead) {
+  std::set<int> delays;
+  for (int i = 0; i < 400; ++i) {
+    GameState state;
+    EXPECT_TRUE((Effect{EffectType::QUEUE_FOLLOWUP, json("trail_next"), json(99)}.apply(state)));
+    ASSERT_EQ(state.follow_ups.size(), 1u);
+    EXPECT_EQ(state.follow_ups[0].event_id, "trail_next");
+    delays.insert(state.follow_ups[0].travel_days_left);
+  }
+  EXPECT_EQ(delays, (std::set<int>{2, 3, 4, 5}));
+  // Without a text naming an event there is nothing to queue, and that is no failure.
+  for (const auto& target : {std::optional<json>{}, std::optional<json>(json("")), std::optional<json>(json(7))}) {
+    GameState state;
+    EXPECT_TRUE((Effect{EffectType::QUEUE_FOLLOWUP, target, std::nullopt}.apply(state)));
+    EXPECT_TRUE(state.follow_ups.empty());
   }
 }
 

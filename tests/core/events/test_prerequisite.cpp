@@ -81,11 +81,12 @@ TEST(Prerequisite, MinResourceReadsAnyNumericFieldInclusively) {
   });
 }
 
-TEST(Prerequisite, SkillCheckLooksAtEveryMemberDeadOrAlive) {
+TEST(Prerequisite, SkillCheckLooksAtTheLivingOnly) {
   const auto john_dead = [](GameState& s) { s.party[1].health = 0; };
   check_cases({
       {"hunter 6 (John)", {"skill_check", "hunter", Number(6)}, nothing, true, ""},
-      {"hunter 6, John dead", {"skill_check", "hunter", Number(6)}, john_dead, true, ""},
+      {"hunter 6, John dead", {"skill_check", "hunter", Number(6)}, john_dead, false, "Requires: hunter skill >= 6"},
+      {"hunter 3, John dead: Tom's", {"skill_check", "hunter", Number(3)}, john_dead, true, ""},
       {"hunter 7", {"skill_check", "hunter", Number(7)}, nothing, false, "Requires: hunter skill >= 7"},
       {"guide 5 (Sarah)", {"skill_check", "guide", Number(5)}, nothing, true, ""},
       {"doctor 5", {"skill_check", "doctor", Number(5)}, nothing, false, "Requires: doctor skill >= 5"},

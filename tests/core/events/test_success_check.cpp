@@ -35,7 +35,7 @@ TEST(SuccessCheck, PassesFromTheRightRollOn) {
   };
   const Case cases[] = {
       {"hunter vs 14: John's 6", "hunter", 14, false, 8},
-      {"hunter vs 14, John dead still counts", "hunter", 14, true, 8},
+      {"hunter vs 14, John dead: Tom's 3", "hunter", 14, true, 11},
       {"no skill vs 12", nullptr, 12, false, 12},
       {"no skill vs 14", nullptr, 14, false, 14},
       {"unknown skill reads 0", "swimming", 10, false, 10},

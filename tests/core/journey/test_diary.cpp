@@ -28,15 +28,15 @@ bool has(const std::string& html, const std::string& part) { return html.find(pa
 class DiaryTest : public ::testing::Test {
  protected:
   DiaryTest() {
-    route_ = trail::Route({trail::Landmark{"kearny", "Fort Kearny", 300, "fort", "", "", std::nullopt},
-                           trail::Landmark{"laramie", "Fort Laramie", 600, "fort", "", "", std::nullopt}});
+    route_ = trail::Route({trail::Landmark{"kearny", "Fort Kearny", 300, "fort", "", "", std::nullopt, std::nullopt},
+                           trail::Landmark{"laramie", "Fort Laramie", 600, "fort", "", "", std::nullopt, std::nullopt}});
     diary_.start(s_);
     const std::int64_t before = s_.miles_traveled;
     s_.advance_day(15);
     s_.weather = state::WeatherType::RAIN;
     s_.run_history_summary.push_back("Crossed the Big Blue & lost a wheel");
     s_.party[2].status_conditions = {"fever"};
-    diary_.note_day(s_, before, false);
+    diary_.note_day(s_, before, DayKind::TRAVEL);
     diary_.note_landmark(s_, "Fort Kearny");
     diary_.note_grave_passed(s_, "John, died of cholera, June 9. Rest easy.");
     diary_.note_event(s_, DiaryEvent{"<script>alert('x')</script> & Sons", "A trader <b>waves</b>.",
@@ -80,6 +80,28 @@ TEST_F(DiaryTest, EveryTextIsEscapedAndThePageReachesNothingOutside) {
   }
   EXPECT_TRUE(has(html, "Content-Security-Policy\" content=\"default-src 'none'"));
   EXPECT_EQ(escape_html("a\x01" "b\nc"), "a b\nc");
+}
+
+// The departure is chosen at the camp on day 1, after the diary has begun; a hunting
+// day says so, and is no day of rest.
+TEST(Diary, TakesTheDepartureChosenOnDayOneAndTellsAHuntFromARest) {
+  state::GameState s;
+  JourneyDiary diary;
+  diary.start(s);
+  s.departure = {1850, 3, 15};
+  s.advance_day(0);
+  diary.note_day(s, 0, DayKind::HUNT);
+  s.advance_day(0);
+  diary.note_day(s, 0, DayKind::REST);
+  EXPECT_EQ(diary.departure(), (state::CalendarDate{1850, 3, 15}));
+  ASSERT_EQ(diary.days().size(), 3u);
+  EXPECT_EQ(diary.days()[0].date, (state::CalendarDate{1850, 3, 15}));
+  EXPECT_EQ(diary.days()[1].date, (state::CalendarDate{1850, 3, 16}));
+  const std::string html = diary_html(diary, s, JourneyScore{}, trail::Route(std::vector<trail::Landmark>{}));
+  EXPECT_TRUE(has(html, "Day 2 \u00B7 March 16, 1850"));
+  EXPECT_TRUE(has(html, "Hunted; 0 miles in all."));
+  EXPECT_TRUE(has(html, "Rested in camp; 0 miles in all."));
+  EXPECT_FALSE(has(html, "May 1, 1850"));
 }
 
 TEST_F(DiaryTest, TheRoutePictureShowsTheTrailTheLandmarksAndEveryEvening) {

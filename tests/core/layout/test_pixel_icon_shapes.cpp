@@ -60,7 +60,7 @@ TEST(PixelIconShapes, WagonWheelsKeepRadiusFiveAtEverySize) {
   EXPECT_EQ(shapes[3].geometry, ShapeGeometry(FilledCircle{{36, 44}, 5}));
 }
 
-TEST(PixelIconShapes, OnlyTheSevenExactNamesAreIcons) {
+TEST(PixelIconShapes, OnlyTheElevenExactNamesAreIcons) {
   struct Case {
     const char* name;
     PixelIcon icon;
@@ -68,11 +68,12 @@ TEST(PixelIconShapes, OnlyTheSevenExactNamesAreIcons) {
   for (const Case c : {Case{"wagon", PixelIcon::WAGON}, Case{"food", PixelIcon::FOOD},
                        Case{"water", PixelIcon::WATER}, Case{"ammo", PixelIcon::AMMO},
                        Case{"heart", PixelIcon::HEART}, Case{"cloud", PixelIcon::CLOUD},
-                       Case{"cloud_off", PixelIcon::CLOUD_OFF}}) {
+                       Case{"cloud_off", PixelIcon::CLOUD_OFF}, Case{"sun", PixelIcon::SUN},
+                       Case{"rain", PixelIcon::RAIN}, Case{"storm", PixelIcon::STORM}, Case{"snow", PixelIcon::SNOW}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(pixel_icon_from_name(c.name), c.icon);
   }
-  for (const char* other : {"money", "Food", "WATER", "", "cloud off", "heart "}) {
+  for (const char* other : {"money", "Food", "WATER", "", "cloud off", "heart ", "Snow", "clear"}) {
     SCOPED_TRACE(other);
     EXPECT_EQ(pixel_icon_from_name(other), std::nullopt);
   }
@@ -82,7 +83,8 @@ TEST(PixelIconShapes, EveryShapeShowsOnThePanelsIconsStandOn) {
   // The panels under icons: the log (black), the status panels (dark grey), the
   // loading screen (dark blue) and the inventory (tan).
   const PixelIcon icons[] = {PixelIcon::WAGON, PixelIcon::FOOD, PixelIcon::WATER, PixelIcon::AMMO,
-                             PixelIcon::HEART, PixelIcon::CLOUD, PixelIcon::CLOUD_OFF};
+                             PixelIcon::HEART, PixelIcon::CLOUD, PixelIcon::CLOUD_OFF, PixelIcon::SUN,
+                             PixelIcon::RAIN, PixelIcon::STORM, PixelIcon::SNOW};
   for (const Rgba backdrop : {BLACK, DARK_GRAY, DARK_BLUE, TAN}) {
     for (const PixelIcon icon : icons) {
       for (const IconShape& shape : pixel_icon_shapes(icon, Point{0, 0}, 32)) {

@@ -37,7 +37,7 @@ class CampTest : public ::testing::Test {
 };
 
 TEST_F(CampTest, ArrowsChangeTheSelectedRowAtOnceAndHoldAtTheEnds) {
-  EXPECT_EQ(labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Departure"}));
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Departure", "Hunt"}));
   const Key keys[] = {Key::LEFT, Key::RIGHT, Key::RIGHT, Key::RIGHT,  // pace: held at steady, then up to grueling
                       Key::DOWN, Key::RIGHT, Key::RIGHT, Key::LEFT,   // rations: meager, bare bones, meager
                       Key::DOWN, Key::RIGHT, Key::RIGHT, Key::RIGHT, Key::RIGHT, Key::RIGHT,  // rest: up to 5
@@ -65,7 +65,7 @@ TEST_F(CampTest, ArrowsChangeTheSelectedRowAtOnceAndHoldAtTheEnds) {
 
 TEST_F(CampTest, UpAndDownWrapAndReturnActsOnlyOnTheRest) {
   game_.handle_key(Key::UP);
-  EXPECT_EQ(game_.camp_row(), 3u);  // from the first row to the last
+  EXPECT_EQ(game_.camp_row(), 4u);  // from the first row to the last
   game_.handle_key(Key::DOWN);
   EXPECT_EQ(game_.camp_row(), 0u);
   game_.handle_key(Key::RETURN);  // the pace has nothing to do
@@ -88,7 +88,7 @@ TEST_F(CampTest, UpAndDownWrapAndReturnActsOnlyOnTheRest) {
   // Past day 1 the departure is history: its row is gone, and the camp remembers the
   // days of rest chosen last.
   game_.handle_key(Key::C);
-  EXPECT_EQ(labels(), (std::vector<std::string>{"Pace", "Rations", "Rest"}));
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Pace", "Rations", "Rest", "Hunt"}));
   EXPECT_EQ(game_.camp_row(), 0u);
   EXPECT_EQ(camp_screen_model(game_).rows[2].value, "2 days");
   game_.handle_key(Key::ESCAPE);
@@ -100,29 +100,33 @@ TEST_F(CampTest, TheModelShowsTheRowsTheirValuesAndTheParty) {
   game_.handle_key(Key::DOWN);
   const auto model = camp_screen_model(game_);
   EXPECT_EQ(model.date_line, "Day 1 \u00b7 May 1, 1850");
-  ASSERT_EQ(model.rows.size(), 4u);
+  ASSERT_EQ(model.rows.size(), 5u);
   EXPECT_EQ(model.selected, 1u);
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Pace", "Steady"}, {"Rations", "Filling"}, {"Rest", "1 day"}, {"Departure", "May 1, 1850"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Pace", "Steady"},
+                                                                     {"Rations", "Filling"},
+                                                                     {"Rest", "1 day"},
+                                                                     {"Departure", "May 1, 1850"},
+                                                                     {"Hunt", "50 rounds"}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(expected[i].first);
     EXPECT_EQ(model.rows[i].label, expected[i].first);
     EXPECT_EQ(model.rows[i].value, expected[i].second);
-    EXPECT_TRUE(model.rows[i].changeable);
-    EXPECT_EQ(model.rows[i].action, expected[i].first == "Rest");
+    // Every setting changes; the rest and the hunt act.
+    EXPECT_EQ(model.rows[i].changeable, expected[i].first != "Hunt");
+    EXPECT_EQ(model.rows[i].action, expected[i].first == "Rest" || expected[i].first == "Hunt");
   }
   ASSERT_EQ(model.party.size(), 4u);
   EXPECT_EQ(model.party[1].name, "John");
   EXPECT_EQ(model.party[1].health, 35);
 
   // The pointer selects only rows that are shown, and only in camp.
-  game_.select_camp_row(3);
-  EXPECT_EQ(game_.camp_row(), 3u);
   game_.select_camp_row(4);
-  EXPECT_EQ(game_.camp_row(), 3u);
+  EXPECT_EQ(game_.camp_row(), 4u);
+  game_.select_camp_row(5);
+  EXPECT_EQ(game_.camp_row(), 4u);
   game_.handle_key(Key::ESCAPE);
   game_.select_camp_row(0);
-  EXPECT_EQ(game_.camp_row(), 3u);
+  EXPECT_EQ(game_.camp_row(), 4u);
 }
 
 TEST_F(CampTest, ABareBonesGruelingWeekCoversMoreGroundAndCostsHealth) {

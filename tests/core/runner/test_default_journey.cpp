@@ -15,6 +15,7 @@
 #include "core/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
 #include "support/offline_gateway.hpp"
+#include "support/shipped_trail.hpp"
 
 namespace {
 
@@ -29,8 +30,10 @@ const std::vector<std::string> EXPECTED_LINES = {
 };
 
 // Plays one journey by keys, taking the first open choice of every event, and gives
-// its console lines.
-std::vector<std::string> play_seeded_journey(std::uint64_t seed) {
+// its console lines. With `hazards` the game has the shipped weather and conditions
+// tables under those rules.
+std::vector<std::string> play_seeded_journey(std::uint64_t seed, std::optional<state::JourneyRules> hazards = {}) {
+  const auto tables = hazards ? hazards::load_hazard_tables(wayfarrow::testing::shipped_trail_folder()) : nullptr;
   base::seed_random(seed);
   wayfarrow::testing::ConsoleCapture console;
   std::deque<std::function<void()>> workers;
@@ -47,6 +50,7 @@ std::vector<std::string> play_seeded_journey(std::uint64_t seed) {
   services.run_worker = [&workers](std::function<void()> task) { workers.push_back(std::move(task)); };
   {
     runner::GameController game(wayfarrow::testing::offline_gateway(), services);
+    if (hazards) game.set_hazards(tables, *hazards, seed);
     run_workers();
     const auto press = [&](Key key) {
       game.frame_presented();
@@ -100,12 +104,32 @@ TEST(DefaultJourney, EveryDayClosesWithItsDateAndWeather) {
 
 TEST(DefaultJourney, SteadyPaceOnFillingRationsPrintsTheTravelDayAsItWas) {
   std::vector<std::string> lines = play_seeded_journey(SEED);
+  // The date closes each day now. Up to the first death the journey is the one it was;
+  // from then on the dead stay dead (no random gain reaches them, their skills no longer
+  // count), which the trail before did not hold to, so the draws part ways there.
   std::erase_if(lines, [](const std::string& line) { return line.rfind("Date: ", 0) == 0; });
   ASSERT_FALSE(EXPECTED_LINES.empty());
-  for (std::size_t i = 0; i < std::min(lines.size(), EXPECTED_LINES.size()); ++i) {
+  const auto first_death =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("[Party] ", 0) == 0; });
+  ASSERT_NE(first_death, lines.end());
+  EXPECT_EQ(*first_death, "[Party] Mary has died.");
+  const auto compared = static_cast<std::size_t>(first_death - lines.begin());
+  ASSERT_GE(EXPECTED_LINES.size(), compared);
+  EXPECT_GT(compared, 600u);
+  for (std::size_t i = 0; i < compared; ++i) {
     ASSERT_EQ(lines[i], EXPECTED_LINES[i]) << "first difference at line " << i + 1;
   }
-  EXPECT_EQ(lines.size(), EXPECTED_LINES.size());
+}
+
+TEST(DefaultJourney, WeatherHeldClearAndConditionsOffPlayTheJourneyAsBefore) {
+  const std::vector<std::string> plain = play_seeded_journey(SEED);
+  EXPECT_EQ(play_seeded_journey(SEED, state::JourneyRules{false, false}), plain);
+  // With them on, the same seed meets other skies and the journey goes otherwise.
+  const std::vector<std::string> hazardous = play_seeded_journey(SEED, state::JourneyRules{true, true});
+  EXPECT_NE(hazardous, plain);
+  EXPECT_TRUE(std::any_of(hazardous.begin(), hazardous.end(), [](const std::string& l) {
+    return l.rfind("Date: ", 0) == 0 && l.find("(clear)") == std::string::npos;
+  }));
 }
 
 }  // namespace

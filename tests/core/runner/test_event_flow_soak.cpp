@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/base/random.hpp"
+#include "core/hunt/hunt.hpp"
 #include "core/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
 #include "support/manual_services.hpp"
@@ -125,6 +126,21 @@ TEST(EventFlowSoak, ThousandsOfDaysAgainstAChaoticClient) {
         break;
       case GameMode::RESOLUTION: game.handle_key(Key::SPACE); break;
       case GameMode::INVENTORY: game.handle_key(Key::ESCAPE); break;
+      case GameMode::HUNT: {
+        // The camp's hunt row opens one now and then: shots, the field moving on, an
+        // end by Escape, and back to the trail.
+        game.hunt_step(now, hunt::HuntInput{pick < 5 ? 1.0 : -1.0, pick % 2 == 0 ? 1.0 : -1.0, std::nullopt});
+        constexpr Key keys[] = {Key::SPACE, Key::NONE, Key::NONE, Key::SPACE, Key::NONE,
+                                Key::NONE,  Key::SPACE, Key::NONE, Key::ESCAPE, Key::RETURN};
+        game.handle_key(keys[pick]);
+        break;
+      }
+      case GameMode::STORE: {
+        constexpr Key keys[] = {Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT, Key::RIGHT,
+                                Key::RETURN, Key::DOWN, Key::LEFT, Key::RETURN, Key::ESCAPE};
+        game.handle_key(keys[pick]);
+        break;
+      }
       case GameMode::GAME_OVER:
         ++journeys;
         game.handle_key(Key::R);

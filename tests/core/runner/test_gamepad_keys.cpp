@@ -29,6 +29,8 @@ TEST(GamepadKeys, EachButtonStandsForTheKeyOfItsScreen) {
       {PadButton::B, GameMode::CAMP, Key::ESCAPE},         {PadButton::A, GameMode::CAMP, Key::RETURN},
       {PadButton::DPAD_UP, GameMode::EVENT, Key::UP},      {PadButton::DPAD_DOWN, GameMode::TRAVEL, Key::DOWN},
       {PadButton::BACK, GameMode::TRAVEL, std::nullopt},   {PadButton::OTHER, GameMode::TRAVEL, std::nullopt},
+      {PadButton::A, GameMode::HUNT, Key::SPACE},          {PadButton::B, GameMode::HUNT, Key::ESCAPE},
+      {PadButton::X, GameMode::HUNT, std::nullopt},        {PadButton::Y, GameMode::HUNT, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.button) << " in " << static_cast<int>(c.mode));
@@ -38,6 +40,7 @@ TEST(GamepadKeys, EachButtonStandsForTheKeyOfItsScreen) {
   EXPECT_TRUE(back_quits_in(GameMode::GAME_OVER));
   EXPECT_FALSE(back_quits_in(GameMode::EVENT));
   EXPECT_FALSE(back_quits_in(GameMode::INVENTORY));
+  EXPECT_FALSE(back_quits_in(GameMode::HUNT));
 }
 
 TEST(GamepadKeys, BackQuitsOnASecondPressWithinThreeSeconds) {

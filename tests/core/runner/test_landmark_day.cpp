@@ -60,7 +60,7 @@ events::DeckEvent landmark_event(const std::string& id) {
 }
 
 trail::Landmark landmark(const std::string& id, const std::string& name, std::int64_t mile, bool with_event) {
-  trail::Landmark l{id, name, mile, "landmark", "You reach " + name + ".", "", std::nullopt};
+  trail::Landmark l{id, name, mile, "landmark", "You reach " + name + ".", "", std::nullopt, std::nullopt};
   if (with_event) l.event = landmark_event("landmark_" + id);
   return l;
 }

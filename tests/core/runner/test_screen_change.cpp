@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "support/console_capture.hpp"
 #include "support/offline_gateway.hpp"
@@ -73,6 +74,25 @@ TEST_F(ScreenChangeTest, AChangeOfAnythingAScreenShowsIsSeen) {
     change_.presented(game_);
     EXPECT_EQ(change_.next_frame(game_, false), FrameWork::NOTHING);
   }
+}
+
+// The camp's medicine row names whom a dose goes to: Left or Right changes only that.
+TEST_F(ScreenChangeTest, ChoosingWhomTheMedicineGoesToIsSeen) {
+  auto tables = std::make_shared<hazards::HazardTables>();
+  hazards::ConditionRule fever;
+  fever.id = fever.name = fever.label = "fever";
+  fever.cured_by_medicine = true;
+  tables->conditions.push_back(fever);
+  game_.set_hazards(tables, state::JourneyRules{false, true}, 1);
+  game_.game_state().party[0].status_conditions = {"fever"};
+  game_.game_state().party[2].status_conditions = {"fever"};
+  ASSERT_EQ(game_.camp_patient(), 0u);
+  change_.presented(game_);
+  game_.step_camp_patient(1);
+  ASSERT_EQ(game_.camp_patient(), 2u);
+  EXPECT_EQ(change_.next_frame(game_, false), FrameWork::WHOLE_SCREEN);
+  change_.presented(game_);
+  EXPECT_EQ(change_.next_frame(game_, false), FrameWork::NOTHING);
 }
 
 TEST(ScreenAnimates, OnlyTheLoadingScreenAndAPlayingTravelVideoMove) {

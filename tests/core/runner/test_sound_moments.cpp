@@ -29,7 +29,7 @@ constexpr double EVENT = 0.0;
 // A landmark at `mile` whose one choice "try" has a check of `difficulty` (1 always
 // passes, 100 never does).
 trail::Landmark checked_landmark(std::int64_t mile, int difficulty) {
-  trail::Landmark l{"fort", "Test Fort", mile, "fort", "You reach Test Fort.", "", std::nullopt};
+  trail::Landmark l{"fort", "Test Fort", mile, "fort", "You reach Test Fort.", "", std::nullopt, std::nullopt};
   events::DeckEvent entry;
   entry.event.event_id = "landmark_fort";
   entry.event.title = "At the fort";

@@ -18,10 +18,10 @@ using wayfarrow::trail::Route;
 
 Route sample_route() {
   std::vector<Landmark> landmarks(4);
-  landmarks[0] = {"a", "Alpha Ford", 100, "river", "You ford at Alpha Ford.", "", std::nullopt};
-  landmarks[1] = {"b", "Bravo Rock", 110, "landmark", "A great rock.", "", std::nullopt};
-  landmarks[2] = {"c", "Charlie Fort", 250, "fort", "", "", std::nullopt};
-  landmarks[3] = {"d", "Delta City", 2000, "end", "Journey's end at Delta City.", "", std::nullopt};
+  landmarks[0] = {"a", "Alpha Ford", 100, "river", "You ford at Alpha Ford.", "", std::nullopt, std::nullopt};
+  landmarks[1] = {"b", "Bravo Rock", 110, "landmark", "A great rock.", "", std::nullopt, std::nullopt};
+  landmarks[2] = {"c", "Charlie Fort", 250, "fort", "", "", std::nullopt, std::nullopt};
+  landmarks[3] = {"d", "Delta City", 2000, "end", "Journey's end at Delta City.", "", std::nullopt, std::nullopt};
   return Route(std::move(landmarks));
 }
 

@@ -1,7 +1,10 @@
 // The quality of the shipped trail content, beyond what the loader's validation holds:
 // unique ids and titles, narratives that differ in their words, real trade-offs in every
 // event, honest prices, amounts in the range of the seven built-in events, enough checks
-// for every skill, a history note on every event, and deep enough pools on every stretch.
+// for every skill, a history note on every event, deep enough pools on every stretch,
+// and rules that hold together: miles on the event's stretches, real months, members
+// that are the names the texts use, every flag read set somewhere, and every follow-up
+// an event that exists.
 
 #include <algorithm>
 #include <cctype>
@@ -236,6 +239,229 @@ TEST(TrailContent, ChecksUseEverySkillAndEveryStretchHasADeepPool) {
     const auto& deck = content().trail.deck->events;
     const auto fitting = std::count_if(deck.begin(), deck.end(), [&](const DeckEvent& e) { return e.fits(segment.name); });
     EXPECT_GE(seven + static_cast<std::size_t>(fitting), 20u) << segment.name;
+  }
+}
+
+// The party's names that `entry`'s texts use, as whole words.
+std::set<std::string> names_used(const DeckEvent& entry) {
+  std::vector<std::string> texts{entry.event.title, entry.event.narrative};
+  for (const auto& choice : entry.event.choices) texts.push_back(choice.text);
+  for (const auto& [id, resolution] : entry.resolutions) {
+    texts.push_back(resolution.outcome.text);
+    texts.push_back(resolution.outcome.success_text.value_or(""));
+    texts.push_back(resolution.outcome.failure_text.value_or(""));
+    for (const auto& effect : all_effects(resolution)) {
+      if (effect.operation == EffectType::LOG_JOURNAL && effect.target && effect.target->is_string()) {
+        texts.push_back(effect.target->get<std::string>());
+      }
+    }
+  }
+  std::set<std::string> party;
+  for (const auto& member : wayfarrow::state::GameState{}.party) party.insert(member.name);
+  std::set<std::string> used;
+  for (const auto& text : texts) {
+    std::string word;
+    for (const char c : text + " ") {
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        word += c;
+      } else {
+        if (party.contains(word)) used.insert(word);
+        word.clear();
+      }
+    }
+  }
+  return used;
+}
+
+TEST(TrailContent, PlacesMonthsMembersThreadsAndFollowUpsHoldTogether) {
+  std::set<std::string> flags_set;
+  std::set<std::string> deck_ids;
+  for (const auto& entry : content().trail.deck->events) deck_ids.insert(entry.event.event_id);
+  for (const DeckEvent* entry : content().events) {
+    for (const auto& [id, resolution] : entry->resolutions) {
+      for (const auto& effect : all_effects(resolution)) {
+        if (effect.operation == EffectType::SET_FLAG && effect.target && effect.target->is_string()) {
+          flags_set.insert(effect.target->get<std::string>());
+        }
+      }
+    }
+  }
+
+  std::map<std::string, std::string> flags_read;  // flag -> where it is read
+  for (const DeckEvent* entry : content().events) {
+    const auto& id = entry->event.event_id;
+    SCOPED_TRACE(id);
+    if (entry->miles) {
+      // Every mile of the range lies on one of the event's stretches.
+      for (std::int64_t mile = entry->miles->from; mile <= entry->miles->to; ++mile) {
+        ASSERT_TRUE(entry->fits(wayfarrow::ui::segment_name_at(mile))) << "mile " << mile;
+      }
+      EXPECT_LT(entry->miles->from, entry->miles->to);
+    }
+    std::set<int> months;
+    for (const int month : entry->conditions.months) {
+      EXPECT_TRUE(month >= 1 && month <= 12) << month;
+      EXPECT_TRUE(months.insert(month).second) << "month " << month << " twice";
+    }
+    const std::set<std::string> declared(entry->conditions.members.begin(), entry->conditions.members.end());
+    EXPECT_EQ(declared, names_used(*entry)) << "members must be the party's names the texts use";
+
+    for (const auto& flag : entry->conditions.requires_flags) flags_read.emplace(flag, id);
+    for (const auto& flag : entry->conditions.excludes_flags) flags_read.emplace(flag, id);
+    for (const auto& choice : entry->event.choices) {
+      for (const auto& prerequisite : choice.prerequisites) {
+        if (prerequisite.type == "flag_set" && prerequisite.target) flags_read.emplace(*prerequisite.target, id);
+      }
+    }
+    for (const auto& [choice_id, resolution] : entry->resolutions) {
+      for (const auto& effect : all_effects(resolution)) {
+        if (effect.operation != EffectType::QUEUE_FOLLOWUP) continue;
+        ASSERT_TRUE(effect.target && effect.target->is_string()) << choice_id;
+        EXPECT_TRUE(deck_ids.contains(effect.target->get<std::string>()))
+            << choice_id << " queues " << effect.target->dump() << ", no deck event";
+      }
+    }
+  }
+  for (const auto& landmark : content().trail.route->landmarks()) {
+    if (landmark.skipped_by) flags_read.emplace(*landmark.skipped_by, "landmark " + landmark.id);
+  }
+  for (const auto& [flag, where] : flags_read) {
+    EXPECT_TRUE(flags_set.contains(flag)) << where << " reads the flag " << flag << ", which no choice sets";
+  }
+}
+
+// A plot, as the player meets it, is the set of moves an event offers. Each choice is
+// reduced to its move: what locks it, which check it rolls, which kinds of thing it can
+// gain and which it can lose. Two events tell the same plot when at least two moves are
+// shared and they make at least half of the larger event's moves, and their choices are
+// worded alike: at least two of the longer words (four letters or more, outside the
+// parentheses that name a lock) shared, and those a fifth of the shorter list. No plot
+// may come more than three times. The forts' stores are one plot by design (a shop) and
+// are left out.
+std::string move_of(const wayfarrow::events::Choice& choice, const EventResolution& resolution) {
+  std::set<std::string> locks;
+  for (const auto& p : choice.prerequisites) locks.insert(p.type == "flag_set" ? "flag" : p.target.value_or(p.type));
+  std::string check = "-";
+  if (resolution.outcome.success_required) check = resolution.outcome.success_required->skill.value_or("roll");
+  std::set<std::string> gains;
+  std::set<std::string> losses;
+  for (const auto& e : all_effects(resolution)) {
+    std::string kind;
+    switch (e.operation) {
+      case EffectType::MODIFY_RESOURCE: kind = e.target && e.target->is_string() ? e.target->get<std::string>() : ""; break;
+      case EffectType::ADD_ITEM:
+      case EffectType::REMOVE_ITEM: kind = "item"; break;
+      case EffectType::REPAIR_WAGON:
+      case EffectType::DAMAGE_WAGON: kind = "wagon"; break;
+      case EffectType::MODIFY_PARTY_HEALTH:
+      case EffectType::MODIFY_RANDOM_HEALTH: kind = "health"; break;
+      default: continue;
+    }
+    const int sign = sign_of(e);
+    if (sign > 0) gains.insert(kind);
+    if (sign < 0) losses.insert(kind);
+  }
+  std::string move;
+  for (const auto& l : locks) move += l + ",";
+  move += "|" + check + "|";
+  for (const auto& g : gains) move += g + ",";
+  move += "|";
+  for (const auto& l : losses) move += l + ",";
+  return move;
+}
+
+std::set<std::string> choice_words(const wayfarrow::events::DeckEvent& entry) {
+  static const std::set<std::string> common = {"the", "and", "your", "with", "from", "them", "that", "this", "their",
+                                               "into", "over", "for", "you", "his", "her", "its", "are", "was", "will",
+                                               "have", "what", "when", "then", "than", "they", "there", "been", "more",
+                                               "only", "some", "just", "back", "down", "take", "make", "keep", "give",
+                                               "let", "all", "one", "out", "off", "upon", "each", "other"};
+  std::set<std::string> words;
+  for (const auto& choice : entry.event.choices) {
+    std::string word;
+    int depth = 0;
+    for (const char c : choice.text + " ") {
+      if (c == '(') ++depth;
+      if (c == ')') depth = std::max(0, depth - 1);
+      if (depth == 0 && (std::isalpha(static_cast<unsigned char>(c)) || c == '\'')) {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      } else {
+        if (word.size() >= 4 && !common.count(word)) words.insert(word);
+        word.clear();
+      }
+    }
+  }
+  return words;
+}
+
+std::size_t shared(const std::set<std::string>& a, const std::set<std::string>& b) {
+  std::size_t n = 0;
+  for (const auto& x : a) n += b.count(x);
+  return n;
+}
+
+TEST(TrailContent, NoPlotIsToldMoreThanThreeTimes) {
+  std::set<std::string> forts;
+  for (const auto& landmark : content().trail.route->landmarks()) {
+    if (landmark.kind == "fort" && landmark.event) forts.insert(landmark.event->event.event_id);
+  }
+  struct Plot {
+    std::string id;
+    std::set<std::string> moves;
+    std::set<std::string> words;
+  };
+  std::vector<Plot> plots;
+  for (const DeckEvent* entry : content().events) {
+    if (forts.count(entry->event.event_id)) continue;
+    Plot plot{entry->event.event_id, {}, choice_words(*entry)};
+    for (const auto& choice : entry->event.choices) plot.moves.insert(move_of(choice, *entry->resolution(choice.id)));
+    plots.push_back(std::move(plot));
+  }
+  const auto same_plot = [](const Plot& a, const Plot& b) {
+    const std::size_t moves = shared(a.moves, b.moves);
+    const std::size_t words = shared(a.words, b.words);
+    return moves >= 2 && moves * 2 >= std::max(a.moves.size(), b.moves.size()) && words >= 2 &&
+           words * 5 >= std::min(a.words.size(), b.words.size());
+  };
+  for (const auto& plot : plots) {
+    std::string alike;
+    std::size_t count = 1;
+    for (const auto& other : plots) {
+      if (&other == &plot || !same_plot(plot, other)) continue;
+      ++count;
+      alike += " " + other.id;
+    }
+    EXPECT_LE(count, 3u) << plot.id << " tells the plot of" << alike;
+  }
+}
+
+TEST(TrailContent, AmmunitionIsSpentOnlyUnderItsLockAndNoLockNamesAMember) {
+  for (const DeckEvent* entry : content().events) {
+    SCOPED_TRACE(entry->event.event_id);
+    for (const auto& choice : entry->event.choices) {
+      SCOPED_TRACE(choice.id);
+      const auto resolution = entry->resolution(choice.id);
+      ASSERT_TRUE(resolution.has_value());
+      const auto spent_in = [](const std::vector<Effect>& list) {
+        long long spent = 0;
+        for (const auto& e : list) {
+          if (e.operation == EffectType::MODIFY_RESOURCE && e.target && *e.target == "ammo" && number(e.value) < 0) spent -= number(e.value);
+        }
+        return spent;
+      };
+      const long long spent = spent_in(resolution->outcome.effects) +
+                              std::max(spent_in(resolution->outcome.success_effects), spent_in(resolution->outcome.failure_effects));
+      long long lock = 0;
+      for (const auto& p : choice.prerequisites) {
+        if (p.type == "min_resource" && p.target == "ammo") lock = p.value ? static_cast<long long>(p.value->as_real()) : 0;
+      }
+      EXPECT_EQ(lock, spent) << "rounds spent must equal the ammunition lock";
+      if (!choice.prerequisites.empty()) {
+        for (const char* name : {"Sarah", "John", "Mary", "Tom"}) {
+          EXPECT_EQ(choice.text.find(name), std::string::npos) << "a locked choice names " << name;
+        }
+      }
+    }
   }
 }
 

@@ -120,6 +120,29 @@ TEST(TrailLoader, BrokenEventsAreNamedAndLeftOut) {
            "choices": [)" + good_wait + "]}",
        {"trail_bad", "event:"}},
       {"an id of the seven", event_json("fallback_fort"), {"fallback_fort", "event_id", "repeats"}},
+      {"miles beyond the event's stretches", event_json("trail_bad", "", R"(, "miles": [200, 300])"),
+       {"trail_bad", "miles", "Kansas River"}},
+      {"miles the wrong way round", event_json("trail_bad", "", R"(, "miles": [120, 80])"), {"trail_bad", "miles"}},
+      {"miles that are no pair", event_json("trail_bad", "", R"(, "miles": [80])"), {"trail_bad", "miles"}},
+      {"a thirteenth month", event_json("trail_bad", "", R"(, "months": [5, 13])"), {"trail_bad", "months"}},
+      {"a month twice", event_json("trail_bad", "", R"(, "months": [6, 6])"), {"trail_bad", "months", "twice"}},
+      {"a member the party does not have", event_json("trail_bad", "", R"(, "members": ["Mary", "Ezra"])"),
+       {"trail_bad", "members", "Ezra"}},
+      {"a flag both required and excluded",
+       event_json("trail_bad", "", R"(, "requires_flags": ["forded"], "excludes_flags": ["forded"])"),
+       {"trail_bad", "excludes_flags", "forded"}},
+      {"an empty flag list", event_json("trail_bad", "", R"(, "requires_flags": [])"), {"trail_bad", "requires_flags"}},
+      {"every choice behind a prerequisite",
+       R"json({"event_id": "trail_bad", "title": "T", "narrative": "N", "segments": ["anywhere"], "history": "h",
+           "choices": [{"id": "a", "text": "A (needs rope)", "prerequisites": [{"type": "has_item", "target": "itm_rope", "value": 1}],
+                        "resolution": {"text": "ok", "effects": []}},
+                       {"id": "b", "text": "B (10 coins)", "prerequisites": [{"type": "min_resource", "target": "money", "value": 10}],
+                        "resolution": {"text": "ok", "effects": [{"operation": "modify_resource", "target": "money", "value": -10}]}}]})json",
+       {"trail_bad", "choices", "every choice has a prerequisite"}},
+      {"a follow-up naming no event",
+       event_json("trail_bad", R"({"id": "wait", "text": "Wait", "resolution": {"text": "ok",
+           "effects": [{"operation": "queue_followup", "value": 1}]}})"),
+       {"trail_bad", "choice wait.resolution.effects", "queue_followup"}},
       {"a choice text that is no text",
        event_json("trail_bad", R"({"id": "wait", "text": 7, "resolution": {"text": "ok", "effects": []}})"),
        {"trail_bad", "event:"}},
@@ -174,6 +197,51 @@ TEST(TrailLoader, MissingFolderGivesOneLineAndNoContent) {
   EXPECT_NE(console.lines()[0].find("No trail data"), std::string::npos);
 }
 
+TEST(TrailLoader, PlacesTimesPeopleAndThreadsAreRead) {
+  const TempDir folder;
+  write(folder.path() / "events" / "keys.json",
+        events_file({event_json("trail_keys",
+                                R"({"id": "wait", "text": "Wait", "resolution": {"text": "ok", "effects": [
+                                    {"operation": "set_flag", "target": "waited"},
+                                    {"operation": "queue_followup", "target": "trail_plain"}]}})",
+                                R"(, "miles": [120, 180], "months": [5, 6], "members": ["Mary", "Tom"],
+                                     "requires_flags": ["forded"], "excludes_flags": ["waited"])"),
+                     event_json("trail_plain")}));
+  write(folder.path() / "landmarks.json", R"({"landmarks": [
+      {"id": "bridger", "name": "Fort Bridger", "mile": 1100, "kind": "fort", "arrival": "x",
+       "skipped_by": "took_cutoff",
+       "event": {"event_id": "landmark_bridger", "title": "B", "narrative": "n", "members": ["John"],
+                 "months": [7], "requires_flags": ["a"], "excludes_flags": ["b"],
+                 "choices": [{"id": "x", "text": "X", "resolution": {"text": "ok", "effects": []}},
+                             {"id": "y", "text": "Y", "resolution": {"text": "ok", "effects": [{"operation": "damage_wagon", "value": 5}]}}]}},
+      {"id": "placed", "name": "Placed", "mile": 1200, "kind": "landmark", "arrival": "x",
+       "event": {"event_id": "landmark_placed", "title": "P", "narrative": "n", "miles": [1, 2], "choices": []}}]})");
+  const ConsoleCapture console;
+  const auto content = load_trail(folder.path(), ItemCatalog{});
+  ASSERT_EQ(content.deck->events.size(), 2u);
+  const auto& keys = content.deck->events[0];
+  ASSERT_TRUE(keys.miles.has_value());
+  EXPECT_EQ(*keys.miles, (wayfarrow::events::MileRange{120, 180}));
+  EXPECT_EQ(keys.conditions.months, (std::vector<int>{5, 6}));
+  EXPECT_EQ(keys.conditions.members, (std::vector<std::string>{"Mary", "Tom"}));
+  EXPECT_EQ(keys.conditions.requires_flags, (std::vector<std::string>{"forded"}));
+  EXPECT_EQ(keys.conditions.excludes_flags, (std::vector<std::string>{"waited"}));
+  EXPECT_FALSE(keys.location_free());
+  const auto& plain = content.deck->events[1];
+  EXPECT_FALSE(plain.miles.has_value());
+  EXPECT_EQ(plain.conditions, wayfarrow::events::EventConditions{});
+
+  // A landmark's event takes the conditions but not the miles: it happens at its mile.
+  const auto& landmarks = content.route->landmarks();
+  ASSERT_EQ(landmarks.size(), 1u);
+  EXPECT_EQ(landmarks[0].skipped_by, "took_cutoff");
+  ASSERT_TRUE(landmarks[0].event.has_value());
+  EXPECT_EQ(landmarks[0].event->conditions.members, (std::vector<std::string>{"John"}));
+  EXPECT_EQ(landmarks[0].event->conditions.months, (std::vector<int>{7}));
+  EXPECT_TRUE(any_line_has(console.lines(), {"landmarks.json: landmark placed: event landmark_placed: miles",
+                                             "unknown key"}));
+}
+
 TEST(TrailLoader, LandmarksOutOfOrderOrBrokenAreLeftOut) {
   const TempDir folder;
   const std::string river_event = R"({"event_id": "landmark_ford", "title": "A Ford", "narrative": "Water.",
@@ -199,6 +267,30 @@ TEST(TrailLoader, LandmarksOutOfOrderOrBrokenAreLeftOut) {
   EXPECT_TRUE(any_line_has(lines, {"landmarks.json: landmark b: mile", "left out"}));
   EXPECT_TRUE(any_line_has(lines, {"landmarks.json: landmark c: kind", "left out"}));
   EXPECT_TRUE(any_line_has(lines, {"landmarks.json: landmark d: event landmark_x: segments", "unknown key"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrailLoader, StartConditionMustNameAConditionOfTheTableAndBadTablesAreNamed) {
+  const TempDir folder;
+  const auto sick = [](const std::string& id, const std::string& condition) {
+    return event_json(id, R"({"id": "wait", "text": "Wait a day", "resolution": {"text": "You wait.", "effects": [
+      {"operation": "start_condition", "target": "Mary", "value": ")" + condition + R"("}]}})");
+  };
+  write(folder.path() / "events" / "a.json", events_file({sick("trail_known", "ague"), sick("trail_unknown", "typhus")}));
+  write(folder.path() / "conditions.json", R"({"conditions": [{"id": "ague", "name": "the ague", "label": "ague",
+    "daily_cost": 2, "days": [3, 5], "cures": ["rest"]}]})");
+  write(folder.path() / "weather.json", R"({"weather": {}})");
+  ConsoleCapture console;
+  const auto content = load_trail(folder.path(), ItemCatalog{});
+  ASSERT_EQ(content.deck->events.size(), 1u);
+  EXPECT_EQ(content.deck->events[0].event.event_id, "trail_known");
+  EXPECT_TRUE(any_line_has(console.lines(), {"events/a.json", "trail_unknown", "start_condition names no condition: typhus"}));
+  EXPECT_TRUE(any_line_has(console.lines(), {"weather.json", "weather.Eastern Plains: missing", "the sky stays clear"}));
+  EXPECT_FALSE(content.hazards->weather.has_value());
+  ASSERT_EQ(content.hazards->conditions.size(), 1u);
 }
 
 }  // namespace

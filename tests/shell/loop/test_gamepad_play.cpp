@@ -175,5 +175,24 @@ TEST_F(GamepadPlayTest, APulledPadIsClosedAndTheGameGoesOn) {
   EXPECT_TRUE(controller().running());
 }
 
+// The pad reaches the store through the camp: Up from the first row is the Medicine
+// row, Up once more the Store row, A opens it, the d-pad changes the amount, A buys and B leaves.
+TEST_F(GamepadPlayTest, ThePadBuysAtTheStoreThroughTheCamp) {
+  press(SDL_CONTROLLER_BUTTON_X);
+  ASSERT_EQ(controller().mode(), GameMode::CAMP);
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  press(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(controller().mode(), GameMode::STORE);
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // ammunition
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(controller().game_state().ammo, 90);
+  EXPECT_LT(controller().game_state().money, 200);
+  press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(controller().mode(), GameMode::CAMP);
+}
+
 }  // namespace
 }  // namespace wayfarrow::runner

@@ -318,7 +318,8 @@ TEST_F(PointerInputTest, TheCampWorksByMouseThroughTheWindowsScaling) {
   pass();
   ASSERT_EQ(controller().mode(), GameMode::CAMP);
   const ui::CampLayout layout = camp_layout_of(controller(), ui());
-  ASSERT_EQ(layout.rows.size(), 4u);
+  // Pace, rations, rest, the departure, the hunt, Independence's store and the medicine.
+  ASSERT_EQ(layout.rows.size(), 7u);
 
   push_motion(scaled(layout.rows[1].label));
   pass();
@@ -349,6 +350,46 @@ TEST_F(PointerInputTest, TheCampWorksByMouseThroughTheWindowsScaling) {
   pass();
   EXPECT_EQ(controller().mode(), GameMode::TRAVEL);
   EXPECT_EQ(controller().game_state().day, 2);
+}
+
+// The store at Independence through the same scaled window: the camp's Store row opens
+// it, motion selects a good, clicks on its arrows change the amount, the Buy hint buys
+// the order and the Leave hint goes back to the camp.
+TEST_F(PointerInputTest, TheStoreWorksByMouseThroughTheWindowsScaling) {
+  SDL_SetWindowSize(ui().window(), 1224, 765);
+  pass();
+  push_click(scaled(button(Key::C)));
+  pass();
+  const ui::CampLayout camp = camp_layout_of(controller(), ui());
+  ASSERT_EQ(camp.rows.size(), 7u);
+  push_click(scaled(camp.rows[5].label));
+  pass();
+  ASSERT_EQ(controller().mode(), GameMode::STORE);
+
+  const ui::StoreLayout layout = store_layout_of(controller(), ui());
+  ASSERT_EQ(layout.rows.size(), controller().store_goods().size());
+  push_motion(scaled(layout.rows[2].name));
+  pass();
+  EXPECT_EQ(controller().store_visit().row, 2u);
+  for (int i = 0; i < 3; ++i) {
+    push_click(scaled(centre_of(layout.rows[0].right_arrow)));
+    pass();
+  }
+  push_click(scaled(centre_of(layout.rows[0].left_arrow)));
+  pass();
+  EXPECT_EQ(controller().store_visit().row, 0u);
+  EXPECT_EQ(controller().store_visit().order[0], 2);  // 20 lb of food
+  push_click(scaled(button(Key::RETURN)));
+  pass();
+  const store::StorePrices* prices = controller().store_here();
+  ASSERT_NE(prices, nullptr);
+  EXPECT_EQ(controller().game_state().food, 520);
+  EXPECT_EQ(controller().game_state().money, 200 - 2 * prices->price_of("food"));
+  EXPECT_EQ(controller().game_state().day, 1);
+
+  push_click(scaled(button(Key::ESCAPE)));
+  pass();
+  EXPECT_EQ(controller().mode(), GameMode::CAMP);
 }
 
 }  // namespace

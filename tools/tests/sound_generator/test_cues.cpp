@@ -39,6 +39,10 @@ const CueBounds CUES[] = {
     {SoundCue::LANDMARK_REACHED, "landmark", 0.8, 2.0, -3.0},
     {SoundCue::VICTORY, "victory", 2.0, 6.0, -3.0},
     {SoundCue::DEFEAT, "defeat", 2.0, 6.0, -3.0},
+    // The hunt's cues come often and play over one another: each well under a second.
+    {SoundCue::HUNT_SHOT, "hunt shot", 0.15, 0.8, -3.0},
+    {SoundCue::HUNT_HIT, "hunt hit", 0.3, 1.0, -5.0},
+    {SoundCue::HUNT_MISS, "hunt miss", 0.2, 1.0, -5.0},
 };
 
 TEST(CuesTest, EveryCueIsAudibleWithinItsLengthAndNeverClips) {
