@@ -135,7 +135,12 @@ TEST_F(JourneyRecordsTest, DamagedOrOversizedFilesGiveEmptyListsAndOneLineEach) 
   game.keep_records_in(other.path());
   EXPECT_TRUE(game.records().best().empty());
   EXPECT_TRUE(game.records().earlier_graves().empty());
-  EXPECT_EQ(console_.lines(),
+  // The first event's request prints from its worker meanwhile: only the records' lines count.
+  std::vector<std::string> records_lines;
+  for (const std::string& line : console_.lines()) {
+    if (line.rfind("[Records]", 0) == 0) records_lines.push_back(line);
+  }
+  EXPECT_EQ(records_lines,
             (std::vector<std::string>{"[Records] Best journeys file not used (damaged); the list starts empty",
                                       "[Records] Graves file not used (damaged); no graves by the trail"}));
 }

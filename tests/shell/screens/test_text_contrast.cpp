@@ -184,7 +184,7 @@ TEST(TextContrast, EveryTextReadsOnItsFill) {
        hover_shade(LIGHT_GRAY), DARK_GRAY, false},
       {"hover: continue hint", hovering(runner::Key::SPACE, resolution), {590, 668, 420, 34}, hover_shade(OFF_WHITE),
        DARK_BLUE, true},
-      {"hover: restart hint", hovering(runner::Key::R, game_over(false, 0)), {540, 686, 260, 28},
+      {"hover: restart hint", hovering(runner::Key::R, game_over(false, 0)), {390, 892, 820, 50},
        hover_shade(BRIGHT_YELLOW), BLACK, true},
       {"hover: return hint", hovering(runner::Key::ESCAPE, inventory(false)), {640, 738, 320, 24},
        hover_shade(OFF_WHITE), DARK_BROWN, false},
