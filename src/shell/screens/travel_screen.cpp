@@ -10,6 +10,11 @@
 
 namespace wayfarrow::ui {
 
+namespace {
+// How far left of the video panel's middle the title stands.
+constexpr int TITLE_SHIFT = 50;
+}  // namespace
+
 AiLabel ai_label(runner::AiStatus status) {
   switch (status) {
     case runner::AiStatus::ON: return {"AI ON", GREEN, PixelIcon::CLOUD};
@@ -41,7 +46,9 @@ void render_travel_screen(GameUI& ui, const state::GameState& game_state, EventL
 
   const Rect panel = layout.video_panel;
   ui.draw_panel(panel.x, panel.y, panel.w, panel.h, BLACK, DARK_BROWN, true);
-  ui.draw_text("WAYFARROW - Oregon Trail", FontRole::TITLE, BRIGHT_YELLOW, layout.title_centre.x,
+  // The title stands a little left of the panel's middle, clear of the weather's icon and
+  // word at the panel's right end.
+  ui.draw_text("WAYFARROW - Oregon Trail", FontRole::TITLE, BRIGHT_YELLOW, layout.title_centre.x - TITLE_SHIFT,
                layout.title_centre.y, TextAnchor::CENTER);
   draw_weather_label(ui, game_state.weather);
   if (video != nullptr) draw_weather_over(ui, game_state, draw_travel_view(ui, *video));
