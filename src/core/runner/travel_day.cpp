@@ -125,12 +125,11 @@ std::vector<LogLine> travel_warnings(const state::GameState& s) {
                        LogCategory::WARNING});
     }
   }
-  // The dead count as ailing too: their names keep coming up in the evening's talk.
-  const auto ailing = std::count_if(s.party.begin(), s.party.end(),
-                                    [](const state::PartyMember& m) { return m.health < AILING_HEALTH; });
+  // Only the living ail: the dead stay dead, and nobody calls them pale.
+  const auto is_ailing = [](const state::PartyMember& m) { return m.is_alive() && m.health < AILING_HEALTH; };
+  const auto ailing = std::count_if(s.party.begin(), s.party.end(), is_ailing);
   if (ailing == 1) {
-    const auto first = std::find_if(s.party.begin(), s.party.end(),
-                                    [](const state::PartyMember& m) { return m.health < AILING_HEALTH; });
+    const auto first = std::find_if(s.party.begin(), s.party.end(), is_ailing);
     lines.push_back({first->name + " looks pale and weak. Health declining.", LogCategory::WARNING});
   } else if (ailing >= 2) {
     lines.push_back({std::to_string(ailing) + " family members are ailing. Morale is low.", LogCategory::WARNING});

@@ -43,8 +43,9 @@ TEST(TravelDay, WarningsFollowFoodWaterAndAilingMembers) {
         {"Canteens nearly dry. Lips crack. Eyes desperately scan for water.", LogCategory::DANGER}}},
       {"water low", 100, 10, {100, 100, 100, 100},
        {{"Water running low (10 gallons). Must find a creek.", LogCategory::WARNING}}},
-      {"one dead member is ailing", 100, 100, {100, 0, 50, 50},
-       {{"John looks pale and weak. Health declining.", LogCategory::WARNING}}},
+      {"the dead do not ail", 100, 100, {100, 0, 50, 50}, {}},
+      {"one ailing beside the dead", 100, 100, {100, 0, 39, 0},
+       {{"Mary looks pale and weak. Health declining.", LogCategory::WARNING}}},
       {"two ailing", 100, 100, {49, 100, 10, 100},
        {{"2 family members are ailing. Morale is low.", LogCategory::WARNING}}},
   };
