@@ -99,6 +99,8 @@ TEST_F(HuntDayTest, WithoutARifleOrAmmunitionOneLogLineSaysWhyAndNothingHappens)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game_.restart();
+    // The new journey's first request prints from its worker: let it finish first.
+    ASSERT_TRUE(game_.mailbox().wait_for_workers(std::chrono::seconds(30)));
     auto& s = game_.game_state();
     if (!c.rifles) s.remove_item("itm_rifle", 2);
     s.ammo = c.ammo;
@@ -169,6 +171,8 @@ TEST_F(HuntDayTest, TheLastRoundEndsTheHuntAndThePartyCarriesOnlyItsShare) {
   Target target;
   for (std::uint64_t seed = 1; seed <= 40 && target.meat_lb <= 150; ++seed) {
     game_.restart();
+    // The first request's worker draws from the same generator: it ends before the seed.
+    ASSERT_TRUE(game_.mailbox().wait_for_workers(std::chrono::seconds(30)));
     auto& s = game_.game_state();
     s.ammo = 1;
     s.rations = wayfarrow::state::Rations::BARE_BONES;
