@@ -51,12 +51,15 @@ TEST(BestJourneys, TheFileReadsBackWhatWasWritten) {
   EXPECT_EQ(text.substr(0, text.find('\n')), BEST_JOURNEYS_HEADER);
   EXPECT_NE(text.find("4210 1850-09-01 2 4 120 won\n"), std::string::npos);
   EXPECT_EQ(parse_best_journeys(text), best);
-  EXPECT_EQ(parse_best_journeys(std::string(BEST_JOURNEYS_HEADER) + "\n"), std::vector<BestJourney>{});
+  std::string header_only(BEST_JOURNEYS_HEADER);
+  header_only += '\n';
+  EXPECT_EQ(parse_best_journeys(header_only), std::vector<BestJourney>{});
   EXPECT_EQ(best_journey_row(best[0]), "4,210  Sep 1, 1850  2/4 lived  120 days");
 }
 
 TEST(BestJourneys, ADamagedFileIsRefusedWhole) {
-  const std::string head = std::string(BEST_JOURNEYS_HEADER) + "\n";
+  std::string head(BEST_JOURNEYS_HEADER);
+  head += '\n';
   const std::string good = "4210 1850-09-01 2 4 120 won\n";
   std::string eleven = head;
   for (int i = 0; i < 11; ++i) eleven += good;
