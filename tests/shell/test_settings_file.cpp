@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/config/settings_file.hpp"
+#include "support/file_contents.hpp"
 #include "support/env_guard.hpp"
 #include "support/temp_dir.hpp"
 
@@ -24,12 +25,7 @@ using config::write_settings_file;
 using config::WindowPlace;
 using config::WindowSize;
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using wayfarrow::testing::file_contents;
 
 void write(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -62,7 +58,7 @@ TEST_F(SettingsFileTest, WritesThroughATemporaryFileAndReadsBack) {
   const std::filesystem::path path = *settings_file_path();
   ASSERT_TRUE(write_settings_file(path, sample()));
   EXPECT_EQ(read_settings_file(path), sample());
-  EXPECT_EQ(contents(path), config::serialise_player_settings(sample()));
+  EXPECT_EQ(file_contents(path), config::serialise_player_settings(sample()));
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
   // The folder holds the one file.
   int files = 0;

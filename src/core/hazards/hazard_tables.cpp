@@ -1,13 +1,12 @@
 #include "core/hazards/hazard_tables.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "core/base/console.hpp"
+#include "core/trail/trail_json_file.hpp"
 #include "core/trail/trail_segments.hpp"
 
 namespace wayfarrow::hazards {
@@ -156,19 +155,7 @@ ConditionRule read_condition(const json& object, const std::string& field) {
 std::optional<json> read_json_file(const std::filesystem::path& path, const std::string& label) {
   std::error_code missing;
   if (!std::filesystem::exists(path, missing)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    base::console_line("[Trail] " + label + ": cannot be read; left out");
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::exception& error) {
-    base::console_line("[Trail] " + label + ": not JSON (" + error.what() + "); left out");
-    return std::nullopt;
-  }
+  return trail::read_trail_json(path, label);
 }
 
 }  // namespace

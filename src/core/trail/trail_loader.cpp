@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +14,7 @@
 #include "core/events/shared_deck.hpp"
 #include "core/gemini_gateway/reply_parser.hpp"
 #include "core/trail/price_loader.hpp"
+#include "core/trail/trail_json_file.hpp"
 #include "core/trail/trail_segments.hpp"
 #include "core/validators/effect_validation.hpp"
 
@@ -335,20 +334,9 @@ void report(const std::string& file, const std::string& what, const std::string&
 
 // The file's JSON object, or nothing after a console line naming what is wrong.
 std::optional<json> read_file(const std::filesystem::path& path, const std::string& label, std::string_view list_key) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    base::console_line("[Trail] " + label + ": cannot be read; left out");
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  json data;
-  try {
-    data = json::parse(text.str());
-  } catch (const json::exception& error) {
-    base::console_line("[Trail] " + label + ": not JSON (" + error.what() + "); left out");
-    return std::nullopt;
-  }
+  auto read = read_trail_json(path, label);
+  if (!read) return std::nullopt;
+  json data = std::move(*read);
   if (!data.is_object() || data.size() != 1 || !data.contains(list_key) || !data.at(list_key).is_array()) {
     base::console_line("[Trail] " + label + ": must be an object holding only the list \"" + std::string(list_key) +
                        "\"; left out");

@@ -14,18 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "support/file_contents.hpp"
 #include "support/console_capture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace wayfarrow::config {
 namespace {
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using wayfarrow::testing::file_contents;
 
 // The names in `folder`, so that a temporary file left behind shows.
 std::vector<std::string> names_in(const std::filesystem::path& folder) {
@@ -79,7 +75,7 @@ TEST(PreferenceFile, AFailedWriteIsKeptAndWrittenAtTheNextChance) {
   std::filesystem::create_directory(sub);
   EXPECT_TRUE(file.retry());
   EXPECT_FALSE(file.pending());
-  EXPECT_EQ(contents(sub / "records.txt"), "second\n");
+  EXPECT_EQ(file_contents(sub / "records.txt"), "second\n");
   EXPECT_EQ(file.writes(), 1);
   EXPECT_TRUE(file.flush()) << "nothing owed at quit";
   EXPECT_EQ(file.writes(), 1);
@@ -98,7 +94,7 @@ TEST(PreferenceFile, QuittingWritesWhatIsStillOwed) {
   EXPECT_TRUE(std::filesystem::is_directory(path));
   std::filesystem::remove_all(path);
   EXPECT_TRUE(file.flush());
-  EXPECT_EQ(contents(path), "kept\n");
+  EXPECT_EQ(file_contents(path), "kept\n");
 }
 
 TEST(PreferenceFile, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
@@ -114,7 +110,7 @@ TEST(PreferenceFile, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
   std::atomic<int> reads{0};
   std::thread reader([&] {
     while (!done.load()) {
-      const std::string seen = contents(path);
+      const std::string seen = file_contents(path);
       if (seen != a && seen != b) ++torn;
       ++reads;
     }
@@ -133,7 +129,7 @@ TEST(PreferenceFile, TwoWritersAtOnceNeverLeaveAHalfWrittenFile) {
   reader.join();
   EXPECT_EQ(failed.load(), 0);
   EXPECT_EQ(torn.load(), 0) << "of " << reads.load() << " reads";
-  const std::string last = contents(path);
+  const std::string last = file_contents(path);
   EXPECT_TRUE(last == a || last == b);
   EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"best.txt"}) << "no temporary file left";
 }

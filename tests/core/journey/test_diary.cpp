@@ -11,17 +11,13 @@
 #include <sstream>
 
 #include "core/journey/diary_file.hpp"
+#include "support/file_contents.hpp"
 #include "support/temp_dir.hpp"
 
 namespace wayfarrow::journey {
 namespace {
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using wayfarrow::testing::file_contents;
 
 bool has(const std::string& html, const std::string& part) { return html.find(part) != std::string::npos; }
 
@@ -128,8 +124,8 @@ TEST(DiaryFile, NamedByTheDatesAndNeverOverwriting) {
   EXPECT_EQ(second->filename(), stem + "-2.html");
   EXPECT_EQ(third->filename(), stem + "-3.html");
   EXPECT_TRUE(first->is_absolute());
-  EXPECT_EQ(contents(*first), "one");
-  EXPECT_EQ(contents(*second), "two");
+  EXPECT_EQ(file_contents(*first), "one");
+  EXPECT_EQ(file_contents(*second), "two");
   EXPECT_FALSE(save_new_file(folder.path() / "missing", stem, "x"));
 }
 

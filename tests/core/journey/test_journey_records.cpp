@@ -14,6 +14,7 @@
 
 #include "core/journey/epitaph.hpp"
 #include "core/runner/game_controller.hpp"
+#include "support/file_contents.hpp"
 #include "support/console_capture.hpp"
 #include "support/temp_dir.hpp"
 
@@ -24,12 +25,7 @@ using runner::GameController;
 using runner::GameMode;
 using runner::Key;
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using wayfarrow::testing::file_contents;
 
 std::shared_ptr<gateway::GeminiGateway> offline_gateway() {
   return std::make_shared<gateway::GeminiGateway>(std::nullopt, gateway::GeminiClientLibrary{});
@@ -88,7 +84,7 @@ TEST_F(JourneyRecordsTest, ADeathLeavesAGraveThatTheNextJourneyPassesInRouteOrde
   EXPECT_EQ(graves[1].cause, "");
   EXPECT_EQ(graves[2].mile, 180);
   // Kept in the folder at once.
-  EXPECT_EQ(parse_graves(contents(folder_.path() / GRAVES_FILE))->size(), 4u);
+  EXPECT_EQ(parse_graves(file_contents(folder_.path() / GRAVES_FILE))->size(), 4u);
   EXPECT_TRUE(console_has(console_, "[Score] 180 points."));
 
   game_->handle_key(Key::R);
@@ -117,7 +113,7 @@ TEST_F(JourneyRecordsTest, TheBestTenKeepTheJourneyAndMarkItsRow) {
   lose_the_party();
   // 105 miles against 30: the new journey on top, the old one below.
   EXPECT_EQ(game_->records().best_row(), 0u);
-  const auto kept = parse_best_journeys(contents(folder_.path() / BEST_JOURNEYS_FILE));
+  const auto kept = parse_best_journeys(file_contents(folder_.path() / BEST_JOURNEYS_FILE));
   ASSERT_TRUE(kept);
   ASSERT_EQ(kept->size(), 2u);
   EXPECT_EQ((*kept)[0].score, 105);
@@ -172,7 +168,7 @@ TEST_F(JourneyRecordsTest, WhileAnEpitaphIsTypedEveryKeyIsTextButReturnAndEscape
   EXPECT_FALSE(game_->records().typing());
   const std::string typed = "Mqr-=d gone o" + std::string(27, 'z');
   EXPECT_EQ(game_->records().journey_graves()[1].epitaph, typed);
-  EXPECT_EQ(parse_graves(contents(folder_.path() / GRAVES_FILE))->at(1).epitaph, typed);
+  EXPECT_EQ(parse_graves(file_contents(folder_.path() / GRAVES_FILE))->at(1).epitaph, typed);
 
   // Escape keeps the offered words, even over a typed epitaph.
   const std::string offered = offered_epitaph(3);
@@ -198,7 +194,7 @@ TEST_F(JourneyRecordsTest, DSavesTheDiaryInTheDocumentsFolderAndSaysWhere) {
   const std::string second = (documents.path() / "wayfarrow-diary-1850-05-01-to-1850-05-06-2.html").string();
   EXPECT_EQ(console_.lines(), (std::vector<std::string>{"[Diary] Saved to " + first, "[Diary] Saved to " + second}));
   EXPECT_EQ(game_->records().diary_note(), "Diary saved to " + second);
-  const std::string html = contents(first);
+  const std::string html = file_contents(first);
   EXPECT_NE(html.find("John died of cholera."), std::string::npos);
   EXPECT_NE(html.find("<svg"), std::string::npos);
 }
