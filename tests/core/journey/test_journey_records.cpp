@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -187,6 +188,8 @@ TEST_F(JourneyRecordsTest, DSavesTheDiaryInTheDocumentsFolderAndSaysWhere) {
   game_->records().set_documents_folder(documents.path());
   travel(3);
   lose_the_party();
+  // The journey's requests print from their worker: let them finish before the count.
+  ASSERT_TRUE(game_->mailbox().wait_for_workers(std::chrono::seconds(30)));
   console_.clear();
   game_->handle_key(Key::D);
   game_->handle_key(Key::D);
