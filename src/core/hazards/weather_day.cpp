@@ -10,7 +10,7 @@ WeatherRule weather_rule(state::WeatherType weather) {
   switch (weather) {
     case state::WeatherType::CLEAR: return {100, 0, 0, 0};
     case state::WeatherType::RAIN: return {90, 2, 0, 0};
-    case state::WeatherType::STORM: return {70, 5, 3, 0};
+    case state::WeatherType::STORM: return {70, 5, 4, 0};
     case state::WeatherType::SNOW: return {40, 1, 0, 7};
   }
   return {};
@@ -55,6 +55,14 @@ int cold_cost(const state::GameState& s, state::WeatherType weather) {
   const int blanket_share = share("itm_blanket", BLANKET_COVER);
   const int clothes_share = share("itm_spare_clothes", CLOTHES_COVER);
   return std::max(0, cold - blanket_share - clothes_share);
+}
+
+state::Amount catch_rain(state::GameState& s, state::WeatherType weather) {
+  const int gain = weather_rule(weather).water_gain;
+  const state::Amount room = std::max<state::Amount>(0, WATER_BARRELS_GALLONS - s.water);
+  const state::Amount caught = std::min<state::Amount>(gain, room);
+  if (caught > 0) s.modify_resource("water", caught);
+  return caught;
 }
 
 }  // namespace wayfarrow::hazards

@@ -30,6 +30,8 @@ inline constexpr std::size_t PLAINS_STRETCHES = 3;
 // How much of the cold a blanket, and a set of spare clothes, keeps off a member.
 inline constexpr int BLANKET_COVER = 3;
 inline constexpr int CLOTHES_COVER = 3;
+// The rain fills the barrels, never past what they hold: the wagon leaves with them full.
+inline constexpr state::Amount WATER_BARRELS_GALLONS = 100;
 
 WeatherRule weather_rule(state::WeatherType weather);
 
@@ -47,5 +49,9 @@ int weathered_miles(int miles, state::WeatherType weather, state::CalendarDate d
 // What the cold costs each living member today: the weather's cold, less a share for
 // every living member a blanket and a set of spare clothes can cover.
 int cold_cost(const state::GameState& game_state, state::WeatherType weather);
+
+// Catches the day's rain in the barrels, up to what they hold; water already above that
+// (from a spring or a trade) is kept. Returns the gallons caught.
+state::Amount catch_rain(state::GameState& game_state, state::WeatherType weather);
 
 }  // namespace wayfarrow::hazards

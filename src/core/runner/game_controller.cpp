@@ -325,7 +325,7 @@ void GameController::advance_travel(int rolled_miles, double event_roll) {
   state::DayCosts costs = travel_costs(s.pace, s.rations, s.day + 1);
   costs.health_change -= hazards::cold_cost(s, s.weather);
   if (weather.wagon_damage_max > 0) costs.wagon_wear += hazard_random_.between(0, weather.wagon_damage_max);
-  if (weather.water_gain > 0) s.modify_resource("water", weather.water_gain);
+  hazards::catch_rain(s, s.weather);
   // The conditions take their toll at dawn; the day's risks bring new ones by dusk.
   auto news = hazards::run_conditions(s, *hazard_tables_, false, hazard_random_);
   s.advance_day(today.miles, costs);
@@ -390,7 +390,7 @@ void GameController::rest(int days) {
     state::DayCosts costs = rest_costs(s.rations, best_living_doctor(s), s.day + 1);
     // In camp the party can huddle by the fire: the cold costs half.
     costs.health_change -= hazards::cold_cost(s, s.weather) / 2;
-    if (const int water = hazards::weather_rule(s.weather).water_gain; water > 0) s.modify_resource("water", water);
+    hazards::catch_rain(s, s.weather);
     auto news = hazards::run_conditions(s, *hazard_tables_, true, hazard_random_);
     s.advance_day(0, costs);
     for (auto& line : hazards::catch_conditions(s, *hazard_tables_, true, hazard_random_)) news.push_back(std::move(line));

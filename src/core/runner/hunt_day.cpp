@@ -120,7 +120,7 @@ void GameController::finish_hunt() {
   draw_day_weather();
   state::DayCosts costs = hunt_costs(s.rations, s.day + 1);
   costs.health_change -= hazards::cold_cost(s, s.weather);
-  if (const int water = hazards::weather_rule(s.weather).water_gain; water > 0) s.modify_resource("water", water);
+  hazards::catch_rain(s, s.weather);
   auto news = hazards::run_conditions(s, *hazard_tables_, false, hazard_random_);
   s.advance_day(0, costs);
   for (auto& line : hazards::catch_conditions(s, *hazard_tables_, false, hazard_random_)) news.push_back(std::move(line));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hazards/weather_day.hpp"
 #include "core/runner/camp_rows.hpp"
 #include "core/runner/game_controller.hpp"
 #include "support/console_capture.hpp"
@@ -66,17 +67,28 @@ TEST_F(HazardTravel, SnowCostsMostOfTheMilesAndHealthLessWithBlanketsAndSpareClo
   game_.game_state().remove_item("itm_spare_clothes", 4);
   travel();
   EXPECT_EQ(s.party[0].health, 92);  // the whole cold
-  EXPECT_EQ(s.water, 100 - 4 - 4 + 1 + 1);  // a gallon of snow-melt a day
+  // The barrels left full, so the first day's snow-melt had no room; the second's had.
+  EXPECT_EQ(s.water, 100 - 4 - 4 + 1);
 }
 
-TEST_F(HazardTravel, StormsCostMilesGiveWaterAndMayDamageTheWagon) {
+TEST_F(HazardTravel, StormsCostMilesFillTheBarrelsNoFurtherAndMayDamageTheWagon) {
   game_.set_hazards(tables(state::WeatherType::STORM, false), state::JourneyRules{true, true}, 5);
+  auto& s = game_.game_state();
   for (int i = 0; i < 10; ++i) travel();
-  const auto& s = game_.game_state();
   EXPECT_EQ(s.miles_traveled, 10 * 10);  // 70 % of 15, rounded down
-  EXPECT_EQ(s.water, 100 - 40 + 50);
+  // Five gallons of rain a day against four drunk: the barrels are topped up, and the
+  // water beyond them runs off instead of weighing the wagon down.
+  EXPECT_EQ(s.water, hazards::WATER_BARRELS_GALLONS - 4);
   EXPECT_LT(s.wagon_health, 100);
-  EXPECT_GE(s.wagon_health, 70);
+  EXPECT_GE(s.wagon_health, 100 - 10 * hazards::weather_rule(state::WeatherType::STORM).wagon_damage_max);
+
+  // Water beyond the barrels (a spring, a trade) is kept, and the rain adds none to it.
+  s.water = 150;
+  travel();
+  EXPECT_EQ(s.water, 150 - 4);
+  s.water = 98;
+  travel();
+  EXPECT_EQ(s.water, 100 - 4) << "two gallons of room, two caught";
 }
 
 TEST_F(HazardTravel, AConditionBeginsIsCuredByMedicineAndADeathIsToldWithItsCause) {
