@@ -56,7 +56,7 @@ state::DayCosts travel_costs(state::Pace pace, state::Rations rations, state::Am
 
 // Health a day in camp gives back to each living member before the rations' cost:
 // REST_HEALING plus the party's best doctor skill.
-inline constexpr int REST_HEALING = 3;
+inline constexpr int REST_HEALING = 2;
 // How many days in a row the party may rest.
 inline constexpr int MIN_REST_DAYS = 1;
 inline constexpr int MAX_REST_DAYS = 5;
