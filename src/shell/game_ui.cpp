@@ -432,9 +432,9 @@ Size GameUI::window_size() const {
   return size;
 }
 
-void GameUI::wait_for_next_frame() {
+void GameUI::wait_for_next_frame(std::chrono::milliseconds still) {
   if (!media_) return;
-  const auto left = media_->clock.time_left();
+  const auto left = std::max<std::chrono::steady_clock::duration>(media_->clock.time_left(), still);
   if (left > std::chrono::steady_clock::duration::zero()) {
     // Whole milliseconds, rounded up, so the wait never ends just before the tick.
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();

@@ -22,6 +22,7 @@
 // and every drawing call is a no-op; destroying the GameUI afterwards is safe.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -155,8 +156,9 @@ class GameUI {
   bool show_area(Rect area);
   bool show_areas(std::span<const Rect> areas);
   // For a frame that would show nothing new: draws and shows nothing, and waits until
-  // input arrives or the next tick is due, whichever comes first.
-  void wait_for_next_frame();
+  // input arrives or the next tick is due, whichever comes first. A screen that only
+  // input changes may wait longer for it, up to `still`: it wakes less often.
+  void wait_for_next_frame(std::chrono::milliseconds still = std::chrono::milliseconds::zero());
   // How many frames update() and update_area() have shown so far (a frame that could not
   // be shown does not count).
   long long frames_presented() const { return frames_presented_; }

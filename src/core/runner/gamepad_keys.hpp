@@ -60,6 +60,9 @@ class StickSteps {
   // the last known position every frame, moved or not. Gives the step due now, if any.
   std::optional<Key> update(double position, PadClock::time_point now);
 
+  // Whether the stick is held out, so that its repeats fall due with time alone.
+  bool held() const { return direction_ != 0; }
+
  private:
   bool armed_ = true;
   int direction_ = 0;  // -1 up, 1 down, 0 none held

@@ -21,6 +21,9 @@ class GamepadInput {
   std::optional<Key> apply(const ui::InputPoll& input, std::optional<Key> taken, GameController& controller,
                            PadClock::time_point now);
 
+  // Whether a stick is held out: its repeats come with time, not with input.
+  bool repeating() const { return stick_.held() || stick_x_.held(); }
+
  private:
   QuitConfirmation back_;
   StickSteps stick_;

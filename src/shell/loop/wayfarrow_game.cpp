@@ -24,6 +24,11 @@ namespace wayfarrow::runner {
 
 namespace {
 
+// How long a screen that nothing but input changes waits for it between two passes.
+// Input ends the wait at once; what a worker delivers meanwhile (the AI's status, an
+// event for later) shows at most this late.
+constexpr std::chrono::milliseconds STILL_WAIT{100};
+
 // Whether the travel view would show a new picture: while the video plays, and once for
 // the still first frame after a video opens.
 bool travel_video_moves(const ui::GameUI& ui) {
@@ -163,7 +168,8 @@ void WayfarrowGame::draw_and_present(bool window_changed) {
   const bool animates = screen_animates(controller_.mode(), travel_video_moves(ui_));
   switch (screen_change_.next_frame(controller_, animates)) {
     case FrameWork::NOTHING:
-      ui_.wait_for_next_frame();
+      // A still screen need not wake every frame; a stick held out repeats with time.
+      ui_.wait_for_next_frame(animates || gamepad_.repeating() ? std::chrono::milliseconds::zero() : STILL_WAIT);
       return;
     case FrameWork::ANIMATION:
       if (controller_.mode() == GameMode::TRAVEL) {

@@ -96,5 +96,21 @@ TEST(GamepadKeys, StickStepsPastHalfReArmsBelowAQuarterAndRepeatsWhenHeld) {
   }
 }
 
+// While the stick is held out its repeats fall due with time alone, so the game keeps
+// waking every frame; once it is back near the middle it need not.
+TEST(GamepadKeys, StickIsHeldFromItsStepUntilItIsBackBelowAQuarter) {
+  StickSteps stick;
+  const auto at = [](std::chrono::milliseconds t) { return PadClock::time_point{} + t; };
+  EXPECT_FALSE(stick.held());
+  stick.update(0.4, at(0ms));
+  EXPECT_FALSE(stick.held()) << "not yet past half";
+  stick.update(-0.8, at(16ms));
+  EXPECT_TRUE(stick.held());
+  stick.update(-0.3, at(32ms));
+  EXPECT_TRUE(stick.held()) << "not re-armed yet";
+  stick.update(0.1, at(48ms));
+  EXPECT_FALSE(stick.held());
+}
+
 }  // namespace
 }  // namespace wayfarrow::runner
