@@ -12,6 +12,7 @@ cd "$root"
 jobs="$(nproc)"
 
 bash scripts/install-deps.sh test
+echo "Dependencies checked in $SECONDS s."
 
 # New build folders use Ninja (it schedules the whole tree at once and checks a built
 # tree in a moment); a folder configured before keeps its own generator.
@@ -48,6 +49,8 @@ test_timeout=180
 # Each stage's build says how much it took from the compiler cache.
 build_stage() {
   local dir="$1"
+  # The stage's start, when its configuring came first.
+  local started="${2:-$SECONDS}"
   if command -v ccache >/dev/null; then ccache --zero-stats >/dev/null; fi
   # A result the cache holds may be damaged (an interrupted build can store a broken
   # precompiled header, which makes the compiler crash): a failed build is tried once
@@ -61,12 +64,14 @@ build_stage() {
     echo "Compiler cache for $dir:"
     ccache --show-stats | grep -E '^(Cacheable calls|  Hits|  Misses)' || true
   fi
+  echo "Configured and built $dir in $((SECONDS - started)) s."
 }
 
 run_suite() {
   local dir="$1"; shift
+  local started=$SECONDS
   cmake -S . -B "$dir" "$@"
-  build_stage "$dir"
+  build_stage "$dir" "$started"
   (cd "$dir" && "${offline[@]}" ctest --output-on-failure -j"$jobs" --timeout "$test_timeout")
 }
 
@@ -77,14 +82,17 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_SANITIZER=add
 echo "=== ThreadSanitizer ==="
 # ThreadSanitizer cannot map its shadow memory under the kernel's widest address
 # randomisation; setarch -R turns randomisation off for the test processes.
+tsan_started=$SECONDS
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFARROW_SANITIZER=thread \
   -DWAYFARROW_BUILD_TOOLS=OFF -DWAYFARROW_BUILD_BENCH=OFF
-build_stage build-tsan
+build_stage build-tsan "$tsan_started"
 (cd build-tsan && "${offline[@]}" setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout "$test_timeout")
 
 if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
   echo "=== Fuzzing the readers of outside input ==="
+  fuzz_started=$SECONDS
   "${offline[@]}" bash scripts/fuzz.sh 60
+  echo "Fuzzing took $((SECONDS - fuzz_started)) s."
 fi
 
 echo "=== Normal build ==="
