@@ -21,6 +21,10 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 # Let ccache reuse objects across clones in other folders (CI builds a fresh clone).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# Every object of a target includes its precompiled header (115 to 170 MB), and a cache
+# hit hashes each included file: without the inode cache the header is hashed afresh for
+# every object, which made a hit take 0.6 s; with it, once per header and build, 0.07 s.
+export CCACHE_INODECACHE=1
 
 # The ui tests and the end-to-end test draw into hidden windows or their own Xvfb.
 export UI_HEADLESS=1
